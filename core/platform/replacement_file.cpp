@@ -1,0 +1,122 @@
+#include "core/platform/replacement_file.h"
+
+#include "core/text/paths.h"
+#include "core/text/strings.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t kBufferSize = 64 * 1024;
+constexpr size_t kLargestWrite = 16 * 1024 * 1024;
+constexpr int kTemporaryNames = 100;
+
+// The current directory is process-wide and may change before the commit.
+std::wstring absolutePath(const wchar_t* path)
+{
+    if (strIsEmpty(path))
+        return {};
+    std::wstring full(GetFullPathNameW(path, 0, nullptr, nullptr), L'\0');
+    const DWORD length = GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
+    full.resize(length < full.size() ? length : 0);
+    return full;
+}
+
+} // namespace
+
+ReplacementFile::ReplacementFile(const wchar_t* target) : m_Target{absolutePath(target)}
+{
+    m_Buffer.reserve(kBufferSize);
+    if (!m_Target.empty())
+        createTemporary();
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    m_File.reset();
+    if (!m_Temporary.empty())
+        DeleteFileW(m_Temporary.c_str());
+}
+
+// A file that already has the temporary name is somebody's, so a numbered name is taken instead.
+void ReplacementFile::createTemporary()
+{
+    const wchar_t* dot = pathFindExtension(m_Target.c_str());
+    const std::wstring stem = dot ? std::wstring{m_Target.c_str(), dot} : m_Target;
+    for (int number = 0; number < kTemporaryNames; ++number) {
+        std::wstring name = stem + (number > 0 ? L"." + std::to_wstring(number) : L"") + L".TMP";
+        if (strCompare(name.c_str(), m_Target.c_str(), Case::Ignore))
+            continue;
+        m_File = UniqueHandle{
+            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+        if (m_File) {
+            m_Temporary = std::move(name);
+            m_Ok = true;
+            return;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            return;
+    }
+}
+
+bool ReplacementFile::write(std::span<const std::byte> bytes)
+{
+    if (m_Buffer.size() + bytes.size() > kBufferSize)
+        flushBuffer();
+    if (bytes.size() >= kBufferSize)
+        writeThrough(bytes);
+    else
+        m_Buffer.insert(m_Buffer.end(), bytes.begin(), bytes.end());
+    m_Size += bytes.size();
+    return m_Ok;
+}
+
+bool ReplacementFile::overwrite(uint64_t position, std::span<const std::byte> bytes)
+{
+    m_Ok = m_Ok && position <= m_Size && bytes.size() <= m_Size - position;
+    flushBuffer();
+    seek(position);
+    writeThrough(bytes);
+    seek(m_Size);
+    return m_Ok;
+}
+
+bool ReplacementFile::commit()
+{
+    flushBuffer();
+    m_Ok = m_Ok && FlushFileBuffers(m_File.get());
+    m_File.reset();
+    m_Ok =
+        m_Ok && MoveFileExW(m_Temporary.c_str(), m_Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    if (m_Ok)
+        m_Temporary.clear();
+    return m_Ok;
+}
+
+void ReplacementFile::writeThrough(std::span<const std::byte> bytes)
+{
+    while (m_Ok && !bytes.empty()) {
+        const auto size = static_cast<DWORD>(std::min(bytes.size(), kLargestWrite));
+        DWORD written = 0;
+        m_Ok = WriteFile(m_File.get(), bytes.data(), size, &written, nullptr) && written == size;
+        bytes = bytes.subspan(size);
+    }
+}
+
+void ReplacementFile::flushBuffer()
+{
+    writeThrough(m_Buffer);
+    m_Buffer.clear();
+}
+
+void ReplacementFile::seek(uint64_t position)
+{
+    m_Ok = m_Ok && SetFilePointerEx(m_File.get(), {.QuadPart = static_cast<LONGLONG>(position)}, nullptr, FILE_BEGIN);
+}
+
+bool replaceFile(const wchar_t* target, std::span<const std::byte> bytes)
+{
+    ReplacementFile file{target};
+    file.write(bytes);
+    return file.commit();
+}
