@@ -7,6 +7,7 @@
 #include "core/services/interface_manager.h"
 #include "core/services/library_manager.h"
 #include "core/services/memory_manager.h"
+#include "core/services/options.h"
 #include "core/services/random_table.h"
 #include "core/services/shell_base.h"
 #include "core/services/thread_pool.h"
@@ -27,6 +28,7 @@ constexpr Service kServices[] = {
     {mtdRegister, mtdUnregister}, // MTD
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
+    {optRegister, optUnregister}, // OPT
     {appRegister, appUnregister}, // APP
 };
 
