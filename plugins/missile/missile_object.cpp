@@ -97,7 +97,8 @@ void MerrowgateClass::takeDamageMessages()
         if (hit.kind == DamageKind::Point)
             objApplyPointDamage(hit.position, hit.endPosition, hit.amount, hit.damageValue, hit.sourceId);
         else if (hit.kind == DamageKind::Blast)
-            objApplyBlastDamage(hit.position, hit.amount, hit.blastRadius, hit.damageValue, hit.sourceId, hit.blastKind);
+            objApplyBlastDamage(hit.position, hit.amount, hit.blastRadius, hit.damageValue, hit.sourceId,
+                                hit.blastKind);
     }
 }
 
