@@ -8,7 +8,7 @@ namespace standin {
 Graphics::Graphics()
 {
     screen.description.fieldOfView = 60;
-    screen.setSize(1280, 960);
+    screen.setSize(kScreenSize.width, kScreenSize.height);
 }
 
 std::vector<std::wstring> Graphics::heldTextures() const
