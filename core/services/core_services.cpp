@@ -1,5 +1,6 @@
 #include "core/services/core_services.h"
 
+#include "core/files/file_manager.h"
 #include "core/services/binding.h"
 #include "core/services/clock.h"
 #include "core/services/debug.h"
@@ -26,6 +27,7 @@ constexpr Service kServices[] = {
     {memRegister, memUnregister}, // MEM
     {dllRegister, dllUnregister}, // DLL
     {mtdRegister, mtdUnregister}, // MTD
+    {fmgRegister, fmgUnregister}, // FMG
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
     {optRegister, optUnregister}, // OPT
