@@ -9,15 +9,16 @@ using namespace standin;
 
 namespace {
 
+constexpr int kFrames = 20;
 constexpr int kDisplaySize = 256;
 constexpr ColorRGBA kWhite{1, 1, 1, 1};
 constexpr ColorRGBA kGreen{0.2f, 1, 0.3f, 0.9f};
 
-/// More than a busy moment of the sample flight draws: sky and ground, four displays, and a HUD.
-class Cockpit2D
+/// A busy frame: sky and ground, four displays, and a HUD.
+class SampleFrame
 {
 public:
-    Cockpit2D()
+    SampleFrame()
     {
         for (int& display : m_Displays)
             display = m_Graphics.gfxCreateRenderTexture(kDisplaySize, kDisplaySize);
@@ -26,7 +27,7 @@ public:
         m_Graphics.gfxSetTextColor(kGreen);
     }
 
-    void drawFrame()
+    void draw()
     {
         m_Graphics.gfxSetRenderTarget(m_DisplayTarget);
         for (const int display : m_Displays) {
@@ -46,6 +47,7 @@ public:
             drawQuad(display, {std::exchange(x, x + 0.5f), -0.7f}, {0.2f, 0.8f / 3}, kWhite, kWhite);
         drawQuad(m_Symbol, {0, 0.2f}, {0.3f, 0.5f}, kGreen, kGreen);
         drawSymbols(40, 0.06f, 30, Graphics::kScreenSize.height);
+        m_Graphics.present(m_Window.get());
     }
 
 private:
@@ -83,6 +85,9 @@ private:
         m_Graphics.gfxEndText();
     }
 
+    UniqueResource<HWND, DestroyWindow> m_Window{
+        CreateWindowW(L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, Graphics::kScreenSize.width,
+                      Graphics::kScreenSize.height, nullptr, nullptr, nullptr, nullptr)};
     SoftwareGraphics m_Graphics;
     gfxIRenderTargetClass* m_DisplayTarget = m_Graphics.gfxCreateRenderTarget();
     int m_Displays[4];
@@ -97,9 +102,8 @@ int g_Seen = 0;
 int lookAt(objIObjectClass* object, void*)
 {
     WorldPosition position;
-    wldIWorldManagerClass* volatile world = &g_World;
     objQueryInterface<objIObjectDetectClass>(object)->objGetDetectPosition(&position);
-    g_Seen += object->objIsActive() && object->objGetId() != kNoObject && world->wldCheckPosition(position);
+    g_Seen += object->objIsActive() && object->objGetId() != kNoObject && g_World.wldCheckPosition(position);
     return 0;
 }
 
@@ -107,9 +111,14 @@ int lookAt(objIObjectClass* object, void*)
 
 int main()
 {
-    Cockpit2D cockpit;
+    SampleFrame sample;
     report("Software graphics, 1280 x 960 with a HUD and four displays",
-           1 / bestSecondsFor(50, [&] { cockpit.drawFrame(); }), "fps", Target::AtLeast, 30);
+           kFrames / bestSecondsFor(5,
+                                    [&] {
+                                        for (int frame = 0; frame < kFrames; ++frame)
+                                            sample.draw();
+                                    }),
+           "fps", Target::AtLeast, 30);
 
     ObjectManager objects;
     for (int count = 0; count < 200; ++count)
