@@ -37,6 +37,12 @@ HANDLE systemHandle(int descriptor)
 
 } // namespace
 
+const wchar_t* nameOnDisk(const wchar_t* path)
+{
+    const size_t separator = strView(path).find_last_of(L"\\/:");
+    return separator == std::wstring_view::npos ? path : path + separator + 1;
+}
+
 DiskFile DiskFile::open(const wchar_t* path)
 {
     return DiskFile{openDescriptor(path, _O_RDONLY, _SH_DENYWR)};

@@ -6,6 +6,10 @@
 #include <span>
 #include <utility>
 
+/// What a path's file is called in its folder. Unlike `pathFindFileName` it takes a slash and a drive's colon for
+/// separators too, as Windows does, so the result cannot lead into another folder.
+const wchar_t* nameOnDisk(const wchar_t* path);
+
 /// Owns a binary file descriptor of this module's run-time library. It is empty when the file could not be opened.
 class DiskFile
 {
