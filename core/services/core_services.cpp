@@ -8,9 +8,11 @@
 #include "core/services/interface_manager.h"
 #include "core/services/library_manager.h"
 #include "core/services/memory_manager.h"
+#include "core/services/options.h"
 #include "core/services/random_table.h"
 #include "core/services/shell_base.h"
 #include "core/services/thread_pool.h"
+#include "core/services/version.h"
 
 namespace {
 
@@ -29,6 +31,8 @@ constexpr Service kServices[] = {
     {fmgRegister, fmgUnregister}, // FMG
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
+    {optRegister, optUnregister}, // OPT
+    {verRegister, verUnregister}, // VER
     {appRegister, appUnregister}, // APP
 };
 
