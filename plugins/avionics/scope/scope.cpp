@@ -1,12 +1,5 @@
 #include "plugins/avionics/scope/scope.h"
 
-namespace {
-
-constexpr Vector2 kCentre{0, 0};
-constexpr Vector2 kWholeDisplay{1, 1};
-
-} // namespace
-
 void avnRadarScope::load(iniFileClass& ini, avnRadarSettings& settings)
 {
     if (settings.isLoaded() && !settings.gunsightOnly)
