@@ -1,5 +1,6 @@
 #include "core/services/core_services.h"
 
+#include "core/files/file_manager.h"
 #include "core/services/binding.h"
 #include "core/services/clock.h"
 #include "core/services/debug.h"
@@ -11,6 +12,7 @@
 #include "core/services/random_table.h"
 #include "core/services/shell_base.h"
 #include "core/services/thread_pool.h"
+#include "core/services/version.h"
 
 namespace {
 
@@ -26,9 +28,11 @@ constexpr Service kServices[] = {
     {memRegister, memUnregister}, // MEM
     {dllRegister, dllUnregister}, // DLL
     {mtdRegister, mtdUnregister}, // MTD
+    {fmgRegister, fmgUnregister}, // FMG
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
     {optRegister, optUnregister}, // OPT
+    {verRegister, verUnregister}, // VER
     {appRegister, appUnregister}, // APP
 };
 
