@@ -1,5 +1,7 @@
 #include "tests/support/http_server.h"
 
+#include "core/platform/unique_handle.h"
+
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -125,11 +127,7 @@ public:
         release();
     }
 
-    void release()
-    {
-        m_Released = true;
-        m_Released.notify_all();
-    }
+    void release() { SetEvent(m_Released.get()); }
 
     std::mutex mutex;
     std::map<std::string, HttpReply> replies;
@@ -182,21 +180,21 @@ private:
     void answer(const Socket& client, const HttpReply& reply)
     {
         if (reply.stallAtOnce)
-            m_Released.wait(false);
+            WaitForSingleObject(m_Released.get(), INFINITE);
         client.send(headOf(reply));
 
         const auto body = std::string_view{reply.body}.substr(0, reply.breakAfter.value_or(std::string::npos));
         const auto early = body.substr(0, reply.stallAfter.value_or(std::string::npos));
         client.send(early);
         if (reply.stallAfter)
-            m_Released.wait(false);
+            WaitForSingleObject(m_Released.get(), INFINITE);
         client.send(body.substr(early.size()));
         if (reply.framing == HttpReply::Framing::Chunked && !reply.breakAfter)
             client.send("\r\n0\r\n\r\n");
     }
 
     std::atomic<bool> m_Stopping = false;
-    std::atomic<bool> m_Released = false;
+    UniqueHandle m_Released{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
     Winsock m_Winsock;
     Socket m_Listener{socket(AF_INET, SOCK_STREAM, IPPROTO_TCP), m_Stopping};
     std::jthread m_Acceptor;

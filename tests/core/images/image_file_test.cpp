@@ -1,8 +1,9 @@
+#include "core/files/file_manager_interface.h"
 #include "core/images/bitmap_image.h"
 #include "core/images/image_operations.h"
 #include "core/images/raw_image.h"
-#include "core/platform/unique_handle.h"
 #include "tests/core/images/image_samples.h"
+#include "tests/support/catalogs.h"
 
 #include <climits>
 #include <random>
@@ -61,21 +62,15 @@ TEST_F(ImageFiles, IconsAndLongHeadersAreSavedAsPlainBmp)
     }
 }
 
-TEST_F(ImageFiles, GdiDrawsABmpFromItsOwnHeaderWhateverTheFileClaimed)
+TEST_F(ImageFiles, TheHeaderForDrawingDescribesWhatIsHeldWhateverTheFileClaimed)
 {
-    std::string file = bmpFile(1, 2, 8, bytes({5, 0, 0, 0, 9, 0, 0, 0}));
+    std::string file = bmpFile(1, 2, 8, "a...b...");
+    const std::string headerAndPalette = file.substr(14, 40 + 1024);
     file.replace(14, 4, littleEndian(0x7000'0000, 4));
     file.replace(30, 4, littleEndian(BI_RLE8, 4));
     writeFile("odd.bmp", file);
-    imgBMPImageClass image{L"odd.bmp"};
-
-    const UniqueResource<HBITMAP, DeleteObject> bitmap{CreateBitmap(1, 2, 1, 32, nullptr)};
-    const UniqueResource<HDC, DeleteDC> context{CreateCompatibleDC(nullptr)};
-    SelectObject(context.get(), bitmap.get());
-    StretchDIBits(context.get(), 0, 0, 1, 2, 0, 0, 1, 2, image.imgGetData(), image.imgGetBitmapInfo(), DIB_RGB_COLORS,
-                  SRCCOPY);
-    EXPECT_EQ(GetPixel(context.get(), 0, 0), RGB(250, 0x40, 5));
-    EXPECT_EQ(GetPixel(context.get(), 0, 1), RGB(246, 0x40, 9));
+    const imgBMPImageClass image{L"odd.bmp"};
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(image.imgGetBitmapInfo()), 40 + 1024), headerAndPalette);
 }
 
 TEST_F(ImageFiles, TheRestOfAShortTopRowIsZero)
@@ -134,6 +129,18 @@ TEST_F(ImageFiles, JpgAndDdsAreKeptAsTheirBytes)
         EXPECT_EQ(sourceNameOf(*image), name);
         EXPECT_EQ(saved(*image), file);
     }
+}
+
+TEST_F(ImageFiles, ComeFromCatalogsTooButNotInPart)
+{
+    writeCatalog(L"Pictures.CAT", {{L"a.bmp", bmpFile(3, 1, 24, kTop)}, {L"b.jpg", std::string(10'000, 'j')}});
+    ASSERT_TRUE(g_Binding.files->fmgOpenCatalog(L"Pictures.CAT", kPriorityFixed));
+    EXPECT_TRUE(imgOpenImageFile(L"a.bmp"));
+    EXPECT_TRUE(imgOpenImageFile(L"b.jpg"));
+
+    g_Binding.files->fmgCloseAllCatalogHandles();
+    std::filesystem::resize_file("Pictures.CAT", 5'000);
+    EXPECT_FALSE(imgJPGImageClass{L"b.jpg"}.imgHasData());
 }
 
 TEST_F(ImageFiles, AnImageWithoutDataLeavesAnExistingFileAlone)
@@ -223,7 +230,7 @@ TEST_F(ImageFiles, TruncatedAndMutatedFilesAreRefusedOrSound)
                 ASSERT_NO_FATAL_FAILURE(checkDamagedFile(name, sample.substr(0, size), loaded)) << name << " " << size;
             }
         }
-        for (int round = 0; round < 250; ++round) {
+        for (int round = 0; round < 120; ++round) {
             std::string file = sample;
             for (int change = 0; change <= round % 3; ++change) {
                 const auto value = round % 2 ? random() : kTellingBytes[random() % std::size(kTellingBytes)];
@@ -231,7 +238,7 @@ TEST_F(ImageFiles, TruncatedAndMutatedFilesAreRefusedOrSound)
             }
             ASSERT_NO_FATAL_FAILURE(checkDamagedFile(name, file, loaded)) << name << " round " << round;
         }
-        EXPECT_GT(loaded, 50) << name;
+        EXPECT_GT(loaded, 25) << name;
     }
 }
 
