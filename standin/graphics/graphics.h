@@ -47,9 +47,10 @@ public:
         int height;
     };
 
+    static constexpr Size kScreenSize{1280, 960};
     static constexpr int kLargestTexture = 4096;
 
-    /// The render target that is current at first: 1280 x 960, 60 degrees wide, looking north.
+    /// The render target that is current at first: of `kScreenSize`, 60 degrees wide, looking north.
     RenderTarget screen;
     /// Those created and not released yet.
     std::list<RenderTarget> renderTargets;
