@@ -12,7 +12,7 @@ constexpr wchar_t kMakerFolder[] = L"Quarnel";
 
 // Of several that a player has, the first is updated.
 constexpr wchar_t kEditions[][32] = {
-    L"Vantorel Ostmere",        L"Vantorel Ostmere Northmarch", L"Vantorel Ostmere Saltreach",
+    L"Vantorel Ostmere",          L"Vantorel Ostmere Northmarch", L"Vantorel Ostmere Saltreach",
     L"Vantorel Ostmere Dunefall", L"Vantorel Ostmere Highfen",    L"Vantorel Ostmere Demo",
 };
 
