@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Usage: sign_samples.sh PROGRAM FOLDER
 # Fills FOLDER with copies of PROGRAM, signed in several ways with keys that are gone again afterwards.
+# The certificates are self-signed, which Wine accepts and Windows does not: here it is the fingerprint that decides.
 set -euo pipefail
 program=$1
 folder=$2
