@@ -33,6 +33,9 @@ public:
     /// down. It does not zoom, and has no camera.
     void addTVDisplay();
 
+    /// One symbol of each type, with every key that a radar symbol knows, in each of the radar's modes.
+    void addEveryRadarSymbol();
+
     std::string text() const;
 
     /// Values by key, by section.
