@@ -415,6 +415,25 @@ TEST_F(WarningReceiver, TakesTexturesFromTheAircraftFolderWhenTheCurrentOneLacks
     EXPECT_EQ(std::filesystem::current_path(), m_Scratch.path());
 }
 
+TEST_F(WarningReceiver, ALockTakesTheHSIFromTheRadarForAWhile)
+{
+    m_Data.addRadar();
+    m_Data.set("F14ACockpitData", "HSIMeshNodeName=hsi|RWRDisplayTime=1");
+    const int& shown = m_Own.cockpit.emplace().addNode(L"hsi").stages[0].texture;
+    standin::Radar& radar = addFighter(RadarSignal::Track).radar;
+    start();
+    fly(0.1f);
+    EXPECT_EQ(shown, avionics().fltGetRadarTexture());
+
+    radar.signal = RadarSignal::Lock;
+    fly(0.1f);
+    radar.signal = RadarSignal::Off;
+    fly(0.9f);
+    EXPECT_EQ(shown, avionics().fltGetRWRTexture());
+    fly(0.2f);
+    EXPECT_EQ(shown, avionics().fltGetRadarTexture());
+}
+
 TEST_F(WarningReceiver, TheLockToneBeatsTheTrackToneAndEndsWithTheAvionics)
 {
     addFighter(RadarSignal::Lock);
