@@ -1,9 +1,34 @@
+#include "core/images/image_file.h"
+#include "plugins/support/graphics_readers.h"
 #include "standin/graphics/graphics.h"
 #include "standin/journal.h"
 
 #include <utility>
 
 namespace standin {
+
+namespace {
+
+std::optional<Picture> readPicture(const std::wstring& folder, const wchar_t* name, TextureAlpha alpha)
+{
+    PathBuffer path;
+    pathCombine(folder.c_str(), name, path);
+    const UniqueImage image = imgOpenImageFile(path);
+    if (!image || image->imgIsRawFile() ||
+        std::max(image->imgGetWidth(), image->imgGetHeight()) > Graphics::kLargestTexture)
+        return std::nullopt;
+
+    Picture picture{image->imgGetWidth(), image->imgGetHeight(), 0};
+    if (!image->imgCopyTo(picture.pixels.data(), picture.width * kBytesPerTexel, imgPixelFormat(PixelFormat::Argb32)))
+        return std::nullopt;
+    if (alpha == TextureAlpha::Opaque) {
+        for (uint32_t& pixel : picture.pixels)
+            pixel |= kOpaqueBlack;
+    }
+    return picture;
+}
+
+} // namespace
 
 Graphics::Graphics()
 {
@@ -105,10 +130,14 @@ void Graphics::gfxUnlockTexture(int texture)
         reportMisuse(L"gfxUnlockTexture", L"not locked");
 }
 
-int Graphics::gfxReadMaterial(MaterialData* material, iniFileClass*, const wchar_t*)
+int Graphics::gfxReadMaterial(MaterialData* material, iniFileClass* ini, const wchar_t* section)
 {
-    *material = {};
-    return 0;
+    if (!shielded(false, [&] { return iniReadMaterial(*material, *ini, section); }))
+        return 0;
+    TextureStageData& stage = material->stages[0];
+    stage.texture =
+        load(TextureKind::OfMaterial, stage.textureName, TextureAlpha::Transparent, TextureSearch::Standard);
+    return 1;
 }
 
 int Graphics::gfxCreateFont(const FontData& font)
@@ -132,13 +161,23 @@ int Graphics::load(TextureKind kind, const wchar_t* name, TextureAlpha alpha, Te
     });
 }
 
-std::optional<Picture> Graphics::findPicture(const wchar_t* name, TextureAlpha, TextureSearch) const
+std::optional<Picture> Graphics::findPicture(const wchar_t* name, TextureAlpha alpha, TextureSearch search) const
 {
     if (strIsEmpty(name) || indexOfName(missingTextures, name) >= 0)
         return std::nullopt;
-    const auto listed = textureSizes.find(name);
-    const Size size = listed == textureSizes.end() ? Size{64, 64} : listed->second;
-    return Picture{size.width, size.height, kOpaqueWhite};
+    if (!readsTextureFiles) {
+        const auto listed = textureSizes.find(name);
+        const Size size = listed == textureSizes.end() ? Size{64, 64} : listed->second;
+        return Picture{size.width, size.height, kOpaqueWhite};
+    }
+
+    std::vector<std::wstring> folders = textureFolders;
+    folders.emplace(search == TextureSearch::CurrentFolder ? folders.begin() : folders.end(), kCurrentFolder);
+    for (const std::wstring& folder : folders) {
+        if (auto picture = readPicture(folder, name, alpha))
+            return picture;
+    }
+    return std::nullopt;
 }
 
 int Graphics::create(TextureKind kind, int width, int height, uint32_t color)

@@ -21,7 +21,9 @@ inline constexpr uint32_t kRedAndBlue = 0x00FF00FF;
 /// `share` runs from 0, which gives `from`, to 256, which gives `to`.
 inline uint32_t mixPixels(uint32_t from, uint32_t to, uint32_t share)
 {
-    const auto mix = [=](uint32_t a, uint32_t b) { return (a & kRedAndBlue) * (256 - share) + (b & kRedAndBlue) * share; };
+    const auto mix = [=](uint32_t a, uint32_t b) {
+        return (a & kRedAndBlue) * (256 - share) + (b & kRedAndBlue) * share;
+    };
     return (mix(from, to) >> 8 & kRedAndBlue) | (mix(from >> 8, to >> 8) & ~kRedAndBlue);
 }
 

@@ -167,8 +167,9 @@ void fillTriangle(const Canvas& canvas, std::array<Point, 3> corners, const Pain
 
 Canvas::Canvas(Picture& whole, const gfxViewport& viewport)
     : picture{whole}, left{std::clamp(viewport.left, 0, whole.width)}, top{std::clamp(viewport.top, 0, whole.height)},
-      right{std::clamp(viewport.right, left - 1, whole.width - 1) + 1},
-      bottom{std::clamp(viewport.bottom, top - 1, whole.height - 1) + 1}
+      right{std::clamp(viewport.right, left - 1, whole.width - 1) + 1}, bottom{std::clamp(viewport.bottom, top - 1,
+                                                                                          whole.height - 1) +
+                                                                               1}
 {}
 
 void clearCanvas(const Canvas& canvas, uint32_t color)

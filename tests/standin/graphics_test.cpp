@@ -1,3 +1,4 @@
+#include "core/ini/ini_file.h"
 #include "standin/graphics/recording_graphics.h"
 #include "tests/support/core_test.h"
 
@@ -10,9 +11,10 @@ namespace {
 class StandinGraphics : public CoreTest
 {
 protected:
-    int load(const wchar_t* name, TextureAlpha alpha = TextureAlpha::Transparent)
+    int load(const wchar_t* name)
     {
-        return m_Graphics.gfxLoadTexture(name, alpha, TextureFilter::Smooth, TextureSearch::Standard);
+        return m_Graphics.gfxLoadTexture(name, TextureAlpha::Transparent, TextureFilter::Smooth,
+                                         TextureSearch::Standard);
     }
 
     RecordingGraphics m_Graphics;
@@ -56,6 +58,20 @@ TEST_F(StandinGraphics, AQuadIsKeptWithTheStateItWasDrawnIn)
     EXPECT_EQ(quad.size(), (Vector2{1, 0.5f}));
     EXPECT_NEAR(quad.angle(), 1.5708, 1e-4);
     EXPECT_EQ(quad.pixelOf(quad.corners[0]), (Vector2{110, 20}));
+}
+
+TEST_F(StandinGraphics, AMaterialBringsItsBlendAndATextureThatStaysTheEngines)
+{
+    writeFile(L"Filter.ini", "[Filter]\nBlendOp=MODULATE\nNumTextureStages=1\nTextureStage[01].TextureName=tint.tga\n");
+    iniFileClass file{L"Filter.ini"};
+    MaterialData material;
+    EXPECT_FALSE(m_Graphics.gfxReadMaterial(&material, &file, L"Missing"));
+    ASSERT_TRUE(m_Graphics.gfxReadMaterial(&material, &file, L"Filter"));
+    m_Graphics.gfxSetMaterial(&material);
+
+    EXPECT_EQ(m_Graphics.state().blend, Blend::Multiply);
+    EXPECT_EQ(m_Graphics.textureName(m_Graphics.state().texture), L"tint.tga");
+    EXPECT_THAT(m_Graphics.heldTextures(), testing::IsEmpty());
 }
 
 } // namespace

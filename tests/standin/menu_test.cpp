@@ -45,4 +45,17 @@ TEST_F(StandinMenu, PopupsAreAnsweredFromTheScriptAndThenCancelled)
     EXPECT_THAT(answers, ElementsAre(L"cancelled", L"Ace", L"Much ", L"cancelled"));
 }
 
+TEST_F(StandinMenu, TheRosterKeepsOnlyWhatWasSaved)
+{
+    iniFileClass* roster = m_MissionManager.mmgGetPilotList();
+    roster->iniSetInt(L"CurrentPilot", L"PilotID", 1);
+    ASSERT_TRUE(roster->iniWrite());
+    roster->iniSetInt(L"CurrentPilot", L"PilotID", 2);
+    m_MissionManager.mmgReleasePilotList(&roster);
+
+    roster = m_MissionManager.mmgGetPilotList();
+    EXPECT_EQ(roster->iniGetInt(L"CurrentPilot", L"PilotID"), 1);
+    m_MissionManager.mmgReleasePilotList(&roster);
+}
+
 } // namespace

@@ -89,10 +89,13 @@ TEST_F(StandinWorld, TheAtmosphereMatchesThePublishedTable)
     }
 }
 
-TEST_F(StandinWorld, MessagesAreFormattedWithTheirArguments)
+TEST_F(StandinWorld, AMessageFromAStringTableIsFormattedWithItsArguments)
 {
-    m_Texts.set(L"Radar.str", 7, L"%s 100%% at %3d, %.1f");
+    writeFile(L"Texts/Radar.str", "[Strings]\r\n7=%s 100%% at %3d, %.1f\r\n");
+    m_Texts.folder = L"Texts";
+    EXPECT_TRUE(m_Texts.txtLoadTable(L"Radar.str"));
     m_Messages.msgShowMessage(m_Texts.txtGetStringByNumber(L"RADAR.STR", 7), L"TWS", 40, 2.5);
+    m_Texts.txtUnloadTable(L"radar.str");
     EXPECT_THAT(m_Messages.shown, ElementsAre(L"TWS 100% at  40, 2.5"));
 }
 
