@@ -24,7 +24,8 @@ struct Proposals
 
 /// In place of a default: the key is removed.
 struct Obsolete
-{};
+{
+};
 
 struct Option
 {

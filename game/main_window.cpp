@@ -98,9 +98,9 @@ bool appCreateMainWindow(HINSTANCE instance, int showCommand)
     g_Closing = false;
     appRegisterWindowClass(instance);
     const RECT area = chosenMonitor(g_EarlySettings);
-    g_hWnd = CreateWindowExW(WS_EX_TOPMOST, kWindowClass, L"Vantorel Ostmere", WS_POPUP | WS_VISIBLE, area.left,
-                             area.top, area.right - area.left, area.bottom - area.top, nullptr, nullptr, instance,
-                             nullptr);
+    g_hWnd =
+        CreateWindowExW(WS_EX_TOPMOST, kWindowClass, L"Vantorel Ostmere", WS_POPUP | WS_VISIBLE, area.left, area.top,
+                        area.right - area.left, area.bottom - area.top, nullptr, nullptr, instance, nullptr);
     appCallShowCursor(0);
     if (!g_hWnd)
         return false;
