@@ -9,12 +9,8 @@ using testing::IsEmpty;
 
 namespace {
 
-struct Launch
-{
-    std::wstring file;
-    std::wstring parameters;
-    std::wstring folder;
-};
+/// File, parameters and working folder.
+using Launch = std::tuple<std::wstring, std::wstring, std::wstring>;
 
 std::vector<Launch> g_Launches;
 
@@ -73,11 +69,40 @@ TEST_F(UrlOpener, TheSuffixCannotAddArgumentsOrOverflowTheAddress)
     EXPECT_THAT(launchesFor({UrlRequest::AddonPage}, filling.substr(2) + L" y"), opensOnly(page + filling.substr(2)));
 }
 
+/// Gives this process file associations of its own, in which a program opens ".htm" files.
+class ScopedBrowser
+{
+public:
+    explicit ScopedBrowser(const std::wstring& program)
+    {
+        HKEY classes = nullptr;
+        RegCreateKeyW(HKEY_CURRENT_USER, kKey, &classes);
+        const UniqueResource<HKEY, RegCloseKey> owner{classes};
+        RegSetValueW(classes, L".htm", REG_SZ, L"page", 0);
+        RegSetValueW(classes, LR"(page\shell\open\command)", REG_SZ, (L'"' + program + LR"(" "%1")").c_str(), 0);
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, classes);
+    }
+
+    ~ScopedBrowser()
+    {
+        RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+        RegDeleteTreeW(HKEY_CURRENT_USER, kKey);
+    }
+
+private:
+    static constexpr const wchar_t* kKey = LR"(Software\UrlOpenerTest)";
+};
+
 TEST_F(UrlOpener, PrefersTheProgramThatOpensTheLocalManual)
 {
+    const std::filesystem::path program = m_Scratch.path() / L"browser.exe";
+    writeFile(program, "");
+    const ScopedBrowser browser{program};
+    EXPECT_THAT(launchesFor({UrlRequest::OnlineManual}), opensOnly(m_Manual));
+
     writeFile("manual/Vantorel.htm", "<html></html>");
     EXPECT_THAT(launchesFor({UrlRequest::OnlineManual}),
-                ElementsAre(FieldsAre(testing::EndsWith(L".exe"), m_Manual, g_Shell.appGetSavedGameDirectory())));
+                ElementsAre(FieldsAre(program.wstring(), m_Manual, g_Shell.appGetSavedGameDirectory())));
 }
 
 } // namespace
