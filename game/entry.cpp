@@ -1,11 +1,11 @@
 #include "game/entry.h"
 
+#include "core/platform/scoped_com.h"
 #include "core/services/core_services.h"
 #include "core/services/shell_calls.h"
 #include "game/main_window.h"
 #include "game/pre_init.h"
 #include "game/run.h"
-#include "game/scoped_com.h"
 
 int appWinMain(HINSTANCE instance, HINSTANCE, const wchar_t* commandLine, int showCommand)
 {

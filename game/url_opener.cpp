@@ -1,10 +1,10 @@
 #include "game/url_opener.h"
 
 #include "build_settings.h"
+#include "core/platform/scoped_com.h"
 #include "core/services/application_shell.h"
 #include "core/services/interface_ref.h"
 #include "core/text/format.h"
-#include "game/scoped_com.h"
 
 #include <shellapi.h>
 
