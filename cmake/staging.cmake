@@ -12,8 +12,15 @@ function(stage target folder name)
     endif()
 endfunction()
 
-# Stages one of the suite's own programs or plug-ins and adds it to the install component "suite".
+# deliver(<target> <folder> <name> [EXPORTS <entry point>...])
+#
+# Stages one of the suite's own programs or plug-ins and adds it to the install component "suite". The build fails
+# unless it exports exactly these entry points and imports system DLLs only.
 function(deliver target folder name)
+    cmake_parse_arguments(arg "" "" "EXPORTS" ${ARGN})
     stage(${target} ${folder} ${name})
     install(TARGETS ${target} DESTINATION ${folder} COMPONENT suite)
+    add_custom_command(TARGET ${target} POST_BUILD VERBATIM
+        COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DFILE=$<TARGET_FILE:${target}> "-DEXPORTS=${arg_EXPORTS}"
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_linkage.cmake)
 endfunction()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/vector.h"
+
+#include <gmock/gmock.h>
+
+inline auto VectorNear(const Vector3& expected, float tolerance = 1e-5f)
+{
+    using testing::FloatNear;
+    return testing::FieldsAre(FloatNear(expected.x, tolerance), FloatNear(expected.y, tolerance),
+                              FloatNear(expected.z, tolerance));
+}
