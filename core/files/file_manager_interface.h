@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/file_types.h"
 #include "core_build.h"
 
 #include <cstdint>
@@ -15,16 +16,6 @@ enum class FileSource : int32_t
     Disk,
     Catalogs
 };
-
-enum class SeekOrigin : int32_t
-{
-    Start,
-    Current,
-    End
-};
-
-inline constexpr int kNoFile = -1;
-inline constexpr int kNoStamp = -1;
 
 // A catalog's priority says what becomes of its place in the search order when a file is found in it.
 inline constexpr int kPriorityFixed = 0;

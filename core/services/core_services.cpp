@@ -1,5 +1,6 @@
 #include "core/services/core_services.h"
 
+#include "core/files/file_manager.h"
 #include "core/services/binding.h"
 #include "core/services/clock.h"
 #include "core/services/debug.h"
@@ -7,6 +8,7 @@
 #include "core/services/interface_manager.h"
 #include "core/services/library_manager.h"
 #include "core/services/memory_manager.h"
+#include "core/services/options.h"
 #include "core/services/random_table.h"
 #include "core/services/shell_base.h"
 #include "core/services/thread_pool.h"
@@ -25,8 +27,10 @@ constexpr Service kServices[] = {
     {memRegister, memUnregister}, // MEM
     {dllRegister, dllUnregister}, // DLL
     {mtdRegister, mtdUnregister}, // MTD
+    {fmgRegister, fmgUnregister}, // FMG
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
+    {optRegister, optUnregister}, // OPT
     {appRegister, appUnregister}, // APP
 };
 

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+/// Begins a UTF-16 text file. A text file without it is in the ANSI code page.
+inline constexpr wchar_t kByteOrderMark = 0xFEFF;
+
 /// Reads bytes in the system's ANSI code page. Embedded zeros are kept.
 std::wstring strFromAnsi(std::string_view text);
 

@@ -14,6 +14,9 @@ void* memNewCrt(size_t size);
 /// "Saved Games" in the user's profile; before Windows 6, the user's documents. Empty when the system does not say.
 PathBuffer appFindSavedGamesFolderLegacy();
 
+/// `pathCopyFile` with no choice of source: the disk, then the catalogs.
+bool pathCopyFileLegacy(const wchar_t* newName, const wchar_t* existingName);
+
 // The binding's steps are the game's: it is these builds' memory functions that leave "MEM" out, and the updater's
 // core_build.h that makes it read the shorter shell.
 inline constexpr auto& appBindModuleLegacy = appBindModule;

@@ -39,19 +39,19 @@ TEST_F(LibraryManager, AModuleBindsUnderSevenCharactersAndGivesEveryServiceBack)
 {
     const auto references = [] {
         std::vector<int> counts;
-        for (const wchar_t* code : {L"DBG", L"MEM", L"APP", L"DLL", L"MTD", L"RND"})
+        for (const wchar_t* code : {L"DBG", L"MEM", L"APP", L"DLL", L"MTD", L"FMG", L"RND"})
             counts.push_back(g_InterfaceManager.intGetReferenceCount(code));
         return counts;
     };
     m_Libraries.dllLoadLibrary(L"Probe");
-    EXPECT_THAT(references(), testing::ElementsAre(1, 1, 1, 2, 2, 2));
+    EXPECT_THAT(references(), testing::ElementsAre(1, 1, 1, 2, 2, 2, 2));
     EXPECT_EQ(m_Log.binding.shell, g_Binding.shell);
     EXPECT_STREQ(m_Log.binding.buildStamp, appGetBuildStamp());
 
     m_Libraries.dllFreeLibrary(L"Probe");
     EXPECT_EQ(m_Log.unboundWithWrongName, 0);
     EXPECT_EQ(m_Log.unbound, 1);
-    EXPECT_THAT(references(), testing::ElementsAre(0, 0, 0, 1, 1, 1));
+    EXPECT_THAT(references(), testing::ElementsAre(0, 0, 0, 1, 1, 1, 1));
 }
 
 TEST_F(LibraryManager, NeedsNeitherEntryPointNorTheUsualExtension)

@@ -1,0 +1,3 @@
+#include "core/files/catalog_layout.h"
+
+const int16_t kNewestCatalogVersion = 4;
