@@ -1,9 +1,8 @@
-#include "tests/support/files.h"
+#include "tests/tools/catalog/sample_catalogs.h"
 #include "tools/catalog/compression/compressor.h"
 
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <map>
 #include <random>
 
@@ -34,12 +33,6 @@ std::optional<std::string> unpack(cmpCompressorClass& compressor, const Packed& 
                                                   std::as_bytes(std::span{packed.bytes}));
     EXPECT_EQ(out.substr(size), guard);
     return ok ? std::optional{out.substr(0, size)} : std::nullopt;
-}
-
-template <typename Integer>
-std::string little(Integer value)
-{
-    return {reinterpret_cast<const char*>(&value), sizeof value};
 }
 
 std::string code(uint32_t value)

@@ -12,14 +12,13 @@ using Bytes = std::span<const std::byte>;
 
 constexpr std::byte kNewKeyword{0x01};
 constexpr std::byte kKnownKeyword{0x02};
-constexpr std::array kByteOrderMark{std::byte{0xFF}, std::byte{0xFE}};
+constexpr auto kMark = std::bit_cast<std::array<std::byte, 2>>(kByteOrderMark);
 constexpr size_t kMostKeywords = 32767;
 constexpr int kKeywordThreshold = 4;
 
 bool startsWithMark(Bytes bytes)
 {
-    return bytes.size() >= kByteOrderMark.size() &&
-           std::ranges::equal(bytes.first<kByteOrderMark.size()>(), kByteOrderMark);
+    return bytes.size() >= kMark.size() && std::ranges::equal(bytes.first<kMark.size()>(), kMark);
 }
 
 bool holdsItemMarker(Bytes text)
@@ -33,7 +32,7 @@ std::optional<std::string> toAnsiExactly(Bytes entry)
 {
     if (entry.size() % sizeof(wchar_t) != 0)
         return std::nullopt;
-    const Bytes characters = entry.subspan(kByteOrderMark.size());
+    const Bytes characters = entry.subspan(kMark.size());
     std::wstring wide(characters.size() / sizeof(wchar_t), L'\0');
     std::ranges::copy(characters, reinterpret_cast<std::byte*>(wide.data()));
     std::string ansi = strToAnsi(wide);
@@ -72,7 +71,7 @@ std::optional<size_t> KeywordPacker::cmpCompressText(std::span<std::byte> out, s
     if (holdsItemMarker(text))
         return std::nullopt;
 
-    std::byte* next = ansi ? put(out.data(), kByteOrderMark) : out.data();
+    std::byte* next = ansi ? put(out.data(), kMark) : out.data();
     next = put(next, bytesOf(static_cast<uint16_t>(m_KeywordCount + 1)));
     return writeItems(next, text) - out.data();
 }
@@ -136,12 +135,12 @@ std::byte* KeywordPacker::writeItems(std::byte* out, std::span<const std::byte> 
 bool KeywordUnpacker::cmpDecompressText(std::span<std::byte> out, std::span<const std::byte> packed)
 {
     const bool isWide = startsWithMark(packed);
-    std::optional<size_t> produced = readItems(out, packed.subspan(isWide ? kByteOrderMark.size() : 0));
+    std::optional<size_t> produced = readItems(out, packed.subspan(isWide ? kMark.size() : 0));
     if (produced && isWide) {
         const std::wstring wide = strFromAnsi({reinterpret_cast<const char*>(out.data()), *produced});
-        produced = kByteOrderMark.size() + wide.size() * sizeof(wchar_t);
+        produced = kMark.size() + wide.size() * sizeof(wchar_t);
         if (produced == out.size())
-            put(put(out.data(), kByteOrderMark), std::as_bytes(std::span{wide}));
+            put(put(out.data(), kMark), std::as_bytes(std::span{wide}));
     }
     if (produced == out.size())
         return true;
