@@ -108,7 +108,8 @@ public:
     virtual void gfxSetTexture(int texture, int stage = 0, TextureFilter filter = TextureFilter::Smooth,
                                int wrap = 0) = 0;
 
-    /// 1 while a cockpit screen is drawn from plain textures, 0 for drawing with the head-up display's material.
+    /// Says what a vertex's x and y mean. With 1 they run from -1 to 1 across the viewport, y upwards. With 0 they are
+    /// pixels from the top-left corner of the screen or render texture, y downwards, and the viewport only clips.
     virtual void gfxSetStateFlag(int on) = 0;
     virtual void gfxSetAlphaBlend(int on) = 0;
 

@@ -25,7 +25,7 @@ ENGINE_OFFSET(VertexData, normal, 12);
 ENGINE_OFFSET(VertexData, texCoords, 24);
 static_assert(sizeof(VertexData) == 88);
 
-/// The depth of the 2-D drawing plane. On it, x and y from -1 to 1 span the viewport, x to the right and y upwards.
+/// The depth of the 2-D drawing plane. `gfxSetStateFlag` says how x and y lie on it.
 inline constexpr float kDrawingPlaneDepth = 1.0f;
 
 /// A quad's corners come in the order top-left, top-right, bottom-left, bottom-right.

@@ -64,7 +64,8 @@ public:
                                 TextCase textCase = TextCase::AsStored);
 
     // A setter adds a missing key or section at the end. It fails when a text does not fit the room that is left, and
-    // for a name or value that the saved file could not give back, such as one with a line break in it.
+    // for what would change the saved file's structure: a line break, an empty name, or a key name that holds "=" or
+    // begins with "[", "#" or ";".
 
     bool iniSetInt(const wchar_t* section, const wchar_t* key, int value);
     bool iniSetFloat(const wchar_t* section, const wchar_t* key, float value);

@@ -12,6 +12,7 @@
 #include "core/services/random_table.h"
 #include "core/services/shell_base.h"
 #include "core/services/thread_pool.h"
+#include "core/services/version.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ constexpr Service kServices[] = {
     {rndRegister, rndUnregister}, // RND
     {clkRegister, clkUnregister}, // CLK
     {optRegister, optUnregister}, // OPT
+    {verRegister, verUnregister}, // VER
     {appRegister, appUnregister}, // APP
 };
 

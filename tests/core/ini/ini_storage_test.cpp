@@ -1,5 +1,7 @@
+#include "core/files/file_manager_interface.h"
 #include "core/ini/ini_file.h"
 #include "core/platform/unique_handle.h"
+#include "tests/support/catalogs.h"
 #include "tests/support/core_test.h"
 #include "tests/support/ini_text.h"
 
@@ -54,6 +56,14 @@ TEST_F(IniStorage, ReadsIncludesDepthFirstAfterTheWholeFile)
     EXPECT_EQ(iniSummary(iniFrom("#include sub\\first.ini and a remark\n#include missing.ini\n#includes ignored.ini\n"
                                  "[Main]\n#INCLUDE \"with blank.ini\" x\n[Last]")),
               L"[Main] [Last] [First] [Inner] [Second]");
+}
+
+TEST_F(IniStorage, ReadsFromCatalogsToo)
+{
+    writeCatalog(L"data.cat", {{L"jet.ini", "[Jet]\n#include loose.ini"}, {L"common.ini", utf16File(L"[Common]")}});
+    writeFile("loose.ini", "#include common.ini\n[Loose]");
+    ASSERT_TRUE(g_Binding.files->fmgOpenCatalog(L"data.cat", kPriorityFixed));
+    EXPECT_EQ(iniSummary(iniFileClass{L"jet"}), L"[Jet] [Loose] [Common]");
 }
 
 TEST_F(IniStorage, SpendsNoRoomOnIncludingItselfAndCutsWhatDoesNotFit)
