@@ -29,9 +29,9 @@ CatalogRebuilder::Unpacked CatalogRebuilder::unpack(const fmgCatalogEntry& entry
 // The directory says which entries are transformed, since only some kinds of record have room for that flag.
 bool CatalogRebuilder::write(const fmgCatalogEntry& entry)
 {
-    if (m_Protected)
-        fmgProtectContents(roomFor(entry), m_Key, entry.flags & kEntryTransformed);
-    return m_File.write(roomFor(entry));
+    const auto [first, second] =
+        fmgProtectContents(roomFor(entry), m_Protected, m_Key, entry.flags & kEntryTransformed);
+    return m_File.write(first) && m_File.write(second);
 }
 
 bool CatalogRebuilder::commit()

@@ -23,6 +23,15 @@ struct Step
     std::wstring path = {};
 };
 
+HWND visibleDialogOwnedBy(HWND owner)
+{
+    HWND dialog = nullptr;
+    do
+        dialog = FindWindowExW(nullptr, dialog, WC_DIALOG, nullptr);
+    while (dialog && !(GetWindow(dialog, GW_OWNER) == owner && IsWindowVisible(dialog)));
+    return dialog;
+}
+
 // Shows a dialog with the resources of the real program, and plays the user from a timer.
 class User : public CWinApp
 {
@@ -50,8 +59,8 @@ private:
     void act()
     {
         const HWND window = m_Dialog.Window();
-        const HWND fileDialog = GetLastActivePopup(window);
-        if (!m_Answer.empty() && fileDialog != window && IsWindowVisible(fileDialog)) {
+        const HWND fileDialog = visibleDialogOwnedBy(window);
+        if (!m_Answer.empty() && fileDialog) {
             SendMessageW(fileDialog, CDM_SETCONTROLTEXT, cmb13,
                          reinterpret_cast<LPARAM>(std::exchange(m_Answer, {}).c_str()));
             PostMessageW(fileDialog, WM_COMMAND, IDOK, 0);
