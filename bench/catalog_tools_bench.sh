@@ -4,7 +4,7 @@
 # followed by `sync FILE` within the measured time. The contenders take turns, and the best run of each counts.
 set -euo pipefail
 build=$1
-runs=7
+runs=5
 work=$(mktemp -d "$build/bench/catalogs.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/site"
