@@ -1,5 +1,5 @@
-#include "core/platform/unique_handle.h"
 #include "tests/support/core_test.h"
+#include "tests/support/program.h"
 #include "tests/tools/catalog/sample_catalogs.h"
 #include "tools/catalog/compressed_catalog.h"
 #include "tools/catalog/patch_applier.h"
@@ -16,33 +16,14 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kNoWork = 2;
 
-int runProgram(const std::wstring& program, const std::wstring& arguments, const wchar_t* folder = nullptr)
-{
-    std::wstring commandLine = L'"' + program + L"\" " + arguments;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started;
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &started))
-        throw std::runtime_error{"cannot start the program"};
-    const UniqueHandle process{started.hProcess};
-    const UniqueHandle thread{started.hThread};
-    if (WaitForSingleObject(process.get(), 60'000) != WAIT_OBJECT_0) {
-        TerminateProcess(process.get(), UINT_MAX);
-        throw std::runtime_error{"the program does not end"};
-    }
-    DWORD exitCode = 0;
-    GetExitCodeProcess(process.get(), &exitCode);
-    return static_cast<int>(exitCode);
-}
-
 int sarnwick(const std::wstring& arguments, const wchar_t* folder = nullptr)
 {
-    return runProgram(SARNWICK_PATH, arguments, folder);
+    return RunningProgram{SARNWICK_PATH, arguments, folder}.awaitExit();
 }
 
 int dellmoor(const std::wstring& arguments)
 {
-    return runProgram(DELLMOOR_PATH, arguments);
+    return RunningProgram{DELLMOOR_PATH, arguments}.awaitExit();
 }
 
 // A maker's folder "new" and an installation's folder "Objects", for plain and for protected catalogs.

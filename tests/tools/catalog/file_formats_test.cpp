@@ -1,4 +1,3 @@
-#include "core/platform/unique_handle.h"
 #include "tests/support/core_test.h"
 #include "tests/tools/catalog/sample_catalogs.h"
 #include "tools/catalog/compressed_catalog.h"
