@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cwchar>
 
-#include <direct.h>
 #include <windows.h>
+
+#include <direct.h>
 
 namespace {
 
