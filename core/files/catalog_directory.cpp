@@ -176,12 +176,19 @@ std::optional<fmgCatalogDirectory> DirectoryReader::readRecords(ByteReader& byte
 
 bool DirectoryReader::countsFit(const ByteReader& bytes) const
 {
-    const auto fits = [&](int32_t count, size_t recordSize) {
-        return count <= kMostCatalogFiles && bytes.holds(count, recordSize);
-    };
-    return (fits(m_Header.fileCount, kShortestFileRecord) && fits(m_Header.extensionCount, kShortestExtensionRecord) &&
-            m_Header.dataSize >= 0 && m_Header.dataSize <= m_CatalogSize) ||
-           refuseHeader();
+    if (!bytes.holds(m_Header.fileCount, kShortestFileRecord) ||
+        !bytes.holds(m_Header.extensionCount, kShortestExtensionRecord) || m_Header.dataSize < 0 ||
+        m_Header.dataSize > m_CatalogSize)
+        return refuseHeader();
+    if (m_Header.fileCount > kMostCatalogFiles) {
+        dbgPrintError(L"Unable to append new file header to the header list!");
+        return false;
+    }
+    if (m_Header.extensionCount > kMostCatalogFiles) {
+        dbgPrintError(L"Unable to append new extension to the extension list!");
+        return false;
+    }
+    return true;
 }
 
 bool DirectoryReader::readFileRecord(ByteReader& bytes, int32_t index)
@@ -218,7 +225,7 @@ bool DirectoryReader::readFileRecord(ByteReader& bytes, int32_t index)
 }
 
 bool DirectoryReader::readExtensionRecord(ByteReader& bytes, int32_t index)
-{
+try {
     const fmgTextKey key = fmgExtensionKey(m_Header, m_Key, index);
     const int32_t length = fmgRemoveOffset(bytes.read<int32_t>(), key.lengthOffset);
     if (length < 1 || length > kLongestCatalogText) {
@@ -232,6 +239,9 @@ bool DirectoryReader::readExtensionRecord(ByteReader& bytes, int32_t index)
     }
     m_Directory.extensions.emplace_back(strToUpper(extension.data()));
     return true;
+} catch (const std::bad_alloc&) {
+    dbgPrintError(L"Unable to allocate memory for catalog extension!");
+    return false;
 }
 
 std::wstring DirectoryReader::readText(ByteReader& bytes, int32_t length, uint32_t shift) const

@@ -26,11 +26,14 @@ fmgCatalogList::Member* fmgCatalogList::find(const wchar_t* path)
     return member == m_Members.end() ? nullptr : &*member;
 }
 
-void fmgCatalogList::add(std::unique_ptr<fmgCatalogClass> catalog, int priority)
-{
+bool fmgCatalogList::add(std::unique_ptr<fmgCatalogClass> catalog, int priority)
+try {
     Member member{std::move(catalog), narrowed(priority)};
     const auto place = isPinned(member) ? m_Members.begin() : m_Members.end();
     m_Members.insert(place, std::move(member));
+    return true;
+} catch (const std::bad_alloc&) {
+    return false;
 }
 
 void fmgCatalogList::setPriority(Member& member, int priority)

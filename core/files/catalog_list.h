@@ -20,7 +20,8 @@ public:
     /// Null when no catalog with the path's file name is open. It holds until the list changes.
     Member* find(const wchar_t* path);
 
-    void add(std::unique_ptr<fmgCatalogClass> catalog, int priority);
+    /// False when memory is short.
+    bool add(std::unique_ptr<fmgCatalogClass> catalog, int priority);
     void remove(Member& member) { m_Members.erase(placeOf(member)); }
     void clear() { m_Members.clear(); }
     void setPriority(Member& member, int priority);

@@ -93,7 +93,7 @@ private:
     };
 
     bool place(Item& item, const Bytes& contents);
-    void listExtension(const wchar_t* name);
+    bool listExtension(const wchar_t* name);
     int64_t directorySize(const wchar_t* ownName) const;
     void writeDirectory(ReplacementFile& file, const wchar_t* ownName, const fmgCatalogKey& key) const;
     bool writeData(ReplacementFile& file, const fmgCatalogKey& key) const;
@@ -142,10 +142,9 @@ bool CatalogWriter::add(fmgCatalogEntry& entry)
     entry.position = item.position;
     entry.size = item.size;
     entry.flags = item.flags;
-    listExtension(storedName);
     m_Items.push_back(std::move(item));
     ++m_Header.fileCount;
-    return true;
+    return listExtension(storedName);
 }
 
 bool CatalogWriter::place(Item& item, const Bytes& contents)
@@ -170,14 +169,18 @@ bool CatalogWriter::place(Item& item, const Bytes& contents)
 }
 
 // Each name without an extension has an empty record of its own.
-void CatalogWriter::listExtension(const wchar_t* name)
-{
+bool CatalogWriter::listExtension(const wchar_t* name)
+try {
     PathBuffer extension;
     pathGetExtension(name, extension);
     if (extension.empty() || m_ExtensionsSeen.emplace(extension.view()).second) {
         m_Extensions.emplace_back(extension.view());
         ++m_Header.extensionCount;
     }
+    return true;
+} catch (const std::bad_alloc&) {
+    dbgPrintError(L"Unable to add new extension to the extension list!");
+    return false;
 }
 
 // A source that has changed since it was placed no longer fits its record, or the records that share its data.
@@ -192,7 +195,7 @@ std::optional<Bytes> CatalogWriter::readAgain(const Item& item)
 
 bool CatalogWriter::write(const wchar_t* path, int32_t stamp)
 {
-    const wchar_t* ownName = pathFindFileName(path);
+    const wchar_t* ownName = nameOnDisk(path);
     if (directorySize(ownName) + m_Header.dataSize > kLargestCatalogSize)
         return false;
     ReplacementFile file{path};

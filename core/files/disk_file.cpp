@@ -37,6 +37,12 @@ HANDLE systemHandle(int descriptor)
 
 } // namespace
 
+const wchar_t* nameOnDisk(const wchar_t* path)
+{
+    const size_t separator = strView(path).find_last_of(L"\\/:");
+    return separator == std::wstring_view::npos ? path : path + separator + 1;
+}
+
 DiskFile DiskFile::open(const wchar_t* path)
 {
     return DiskFile{openDescriptor(path, _O_RDONLY, _SH_DENYWR)};
@@ -61,30 +67,31 @@ int64_t DiskFile::size() const
 
 int DiskFile::read(std::span<std::byte> buffer)
 {
-    return _read(m_Descriptor, buffer.data(), transferSize(buffer));
+    return advance(buffer.empty() ? 0 : _read(m_Descriptor, buffer.data(), transferSize(buffer)));
 }
 
 int DiskFile::write(std::span<const std::byte> bytes)
 {
-    return _write(m_Descriptor, bytes.data(), transferSize(bytes));
+    return advance(_write(m_Descriptor, bytes.data(), transferSize(bytes)));
+}
+
+int DiskFile::advance(int transferred)
+{
+    m_Position = transferred < 0 || m_Position < 0 ? -1 : m_Position + transferred;
+    return transferred;
 }
 
 int DiskFile::seek(int offset, SeekOrigin origin)
 {
-    return _lseek(m_Descriptor, offset, static_cast<int>(origin));
+    m_Position = _lseeki64(m_Descriptor, offset, static_cast<int>(origin));
+    return m_Position <= INT_MAX ? static_cast<int>(m_Position) : -1;
 }
 
 int DiskFile::readAt(int64_t position, std::span<std::byte> buffer)
 {
     if (position < 0)
         return -1;
-    if (buffer.empty())
-        return 0;
-    OVERLAPPED place{};
-    place.Offset = static_cast<DWORD>(position);
-    place.OffsetHigh = static_cast<DWORD>(position >> 32);
-    DWORD count = 0;
-    if (ReadFile(systemHandle(m_Descriptor), buffer.data(), transferSize(buffer), &count, &place))
-        return static_cast<int>(count);
-    return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    if (position != m_Position)
+        m_Position = _lseeki64(m_Descriptor, position, SEEK_SET);
+    return position == m_Position ? read(buffer) : -1;
 }

@@ -6,6 +6,10 @@
 #include <span>
 #include <utility>
 
+/// What a path's file is called in its folder. Unlike `pathFindFileName` it takes a slash and a drive's colon for
+/// separators too, as Windows does, so the result cannot lead into another folder.
+const wchar_t* nameOnDisk(const wchar_t* path);
+
 /// Owns a binary file descriptor of this module's run-time library. It is empty when the file could not be opened.
 class DiskFile
 {
@@ -16,7 +20,9 @@ public:
     static DiskFile create(const wchar_t* path);
 
     DiskFile() = default;
-    DiskFile(DiskFile&& other) noexcept : m_Descriptor{std::exchange(other.m_Descriptor, kNoFile)} {}
+    DiskFile(DiskFile&& other) noexcept
+        : m_Descriptor{std::exchange(other.m_Descriptor, kNoFile)}, m_Position{other.m_Position}
+    {}
     DiskFile& operator=(DiskFile&&) = delete;
     ~DiskFile();
 
@@ -28,7 +34,7 @@ public:
     int read(std::span<std::byte> buffer);
     int write(std::span<const std::byte> bytes);
     int seek(int offset, SeekOrigin origin);
-    /// Reads from `position` in one system call, wherever the last read ended.
+    /// Spends a seek only when the last read ended somewhere else.
     int readAt(int64_t position, std::span<std::byte> buffer);
 
     bool readAllAt(int64_t position, std::span<std::byte> buffer)
@@ -38,6 +44,9 @@ public:
 
 private:
     explicit DiskFile(int descriptor) : m_Descriptor{descriptor} {}
+    int advance(int transferred);
 
     int m_Descriptor = kNoFile;
+    /// Negative after a failure, when it is not known.
+    int64_t m_Position = 0;
 };

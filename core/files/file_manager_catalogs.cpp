@@ -32,7 +32,10 @@ try {
     }
     if (!accepts(*catalog, path))
         return 0;
-    m_Catalogs.add(std::move(catalog), priority);
+    if (!m_Catalogs.add(std::move(catalog), priority)) {
+        dbgPrintError(L"Unable to append catalog %s to the catalog list!", path);
+        return 0;
+    }
     return 1;
 } catch (const std::bad_alloc&) {
     dbgPrintError(L"Unable to allocate memory for catalog file %s!", path);

@@ -26,13 +26,6 @@ void copyOut(const wchar_t* text, wchar_t* out, int size)
         strCopy({out, static_cast<size_t>(size)}, text);
 }
 
-// Windows takes a slash or a drive's colon for a separator too, and either would lead out of a folder.
-const wchar_t* withoutAnyFolder(const wchar_t* name)
-{
-    const size_t separator = strView(name).find_last_of(L"\\/:");
-    return separator == std::wstring_view::npos ? name : name + separator + 1;
-}
-
 } // namespace
 
 void fmgFileManagerClass::fmgSetBaseDirectory(const wchar_t* path)
@@ -117,7 +110,7 @@ void fmgFileManagerClass::fmgEnableCache(int enable)
 PathBuffer fmgFileManagerClass::inCacheFolder(const wchar_t* name) const
 {
     PathBuffer path;
-    pathCombine(m_CacheFolder, withoutAnyFolder(name), path);
+    pathCombine(m_CacheFolder, nameOnDisk(name), path);
     return path;
 }
 
@@ -144,7 +137,7 @@ void fmgFileManagerClass::deleteMatchingFiles(const wchar_t* folder, const wchar
 {
     Lock lock{m_Lock};
     // A mask that led into a subfolder would have that folder's names deleted in this one.
-    if (withoutAnyFolder(mask) != mask || !fmgPushDirectory())
+    if (nameOnDisk(mask) != mask || !fmgPushDirectory())
         return;
     if (fmgChangeDirectory(folder)) {
         strListBuffer names{std::min(pathCountFiles(mask), INT_MAX / kPathLength) * kPathLength};

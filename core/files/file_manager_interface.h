@@ -33,6 +33,7 @@ public:
     virtual void fmgCloseAllCatalogs() = 0;
     /// Catalogs are known by their file name alone; opening one again only counts.
     virtual int fmgOpenCatalog(const wchar_t* path, int priority) = 0;
+    /// Files that are open in the catalog stay readable until they are closed.
     virtual void fmgCloseCatalog(const wchar_t* path) = 0;
     /// A handle to read from, or `kNoFile`.
     virtual int fmgOpenFile(const wchar_t* name, FileSource where) = 0;
@@ -80,6 +81,7 @@ public:
     virtual void fmgGetCacheDirectory(wchar_t* out, int size) = 0;
     virtual void fmgEnableCache(int enable) = 0;
     virtual int fmgWriteCacheFile(const wchar_t* name, const void* data, int size) = 0;
+    /// Deletes nothing unless the cache has been given a folder of its own.
     virtual void fmgClearCache() = 0;
 
     /// Whether the file has this size and CRC-32.

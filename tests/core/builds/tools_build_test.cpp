@@ -1,6 +1,8 @@
 #include "core/builds/legacy/legacy.h"
+#include "core/files/file_manager_interface.h"
 #include "core/services/clock_interface.h"
 #include "core/services/module_memory.h"
+#include "tests/support/catalogs.h"
 #include "tests/support/core_test.h"
 
 #include <cstring>
@@ -31,6 +33,20 @@ TEST_F(ToolsBuild, TheClockLimitsNoFrameButWaits)
 TEST_F(ToolsBuild, SavedGamesAreInTheProfile)
 {
     EXPECT_EQ(g_Binding.shell->appGetSavedGameDirectory(), std::wstring{_wgetenv(L"USERPROFILE")} + L"\\Saved Games");
+}
+
+TEST_F(ToolsBuild, CopiesFromTheNewestCatalogsAndClearsItsCache)
+{
+    writeCatalog(L"Data.cat", {{L"SKY.FX", "shader"}}, true);
+    EXPECT_EQ(fmgCatalogClass{L"Data.cat"}.fmgGetHeader().version, 4);
+    g_Binding.files->fmgOpenCatalog(L"Data.cat", kPriorityFixed);
+    g_Binding.files->fmgSetCacheDirectory(L"Cache");
+    ASSERT_TRUE(pathCopyFileLegacy(L"Cache\\Copy.fx", L"Sky.fx"));
+    EXPECT_EQ(readFile(L"Cache\\Copy.fx"), "shader");
+
+    g_Binding.files->fmgClearCache();
+    EXPECT_THAT(listFolder(L"Cache"), testing::IsEmpty());
+    EXPECT_THAT(listFolder(), testing::ElementsAre(L"Cache", L"Data.cat"));
 }
 
 } // namespace

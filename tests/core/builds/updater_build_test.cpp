@@ -1,5 +1,9 @@
+#include "core/builds/updater/legacy_catalog.h"
+#include "core/files/managed_file.h"
 #include "core/services/shell_base.h"
 #include "core/services/shell_calls.h"
+#include "tests/core/files/hand_laid_catalogs.h"
+#include "tests/support/catalogs.h"
 #include "tests/support/core_test.h"
 #include "tests/support/test_window.h"
 
@@ -29,6 +33,22 @@ TEST_F(UpdaterBuild, AMinimisedWindowComesBackByActivationButNotByRestoring)
     shell.appSetActiveState(1);
     EXPECT_FALSE(IsIconic(window));
     EXPECT_FALSE(cursorIsShown());
+}
+
+TEST_F(UpdaterBuild, KnowsCatalogsUpToVersion2)
+{
+    for (const LaidKey& key : kLaidKeys) {
+        writeFile(L"P.CAT", protectedCatalog(key));
+        fmgCatalogClass catalog;
+        EXPECT_EQ((catalog.*fmgReadCatalogLegacy)(L"P.CAT"), key.version == 2);
+    }
+
+    writeCatalog(L"Data.cat", {{L"SKY.FX", "abcdefg"}}, true);
+    EXPECT_EQ(fmgCatalogClass{L"Data.cat"}.fmgGetHeader().version, 2);
+    EXPECT_THAT(readFile(L"Data.cat"), testing::EndsWith("defgabc"));
+    g_Binding.files->fmgOpenCatalog(L"Data.cat", kPriorityFixed);
+    const auto bytes = std::as_bytes(std::span{"abcdefg", 7});
+    EXPECT_EQ(readWholeFile(L"Sky.fx"), std::vector(bytes.begin(), bytes.end()));
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "engine/object_navigation.h"
+#include "plugins/avionics/radar/detection.h"
+#include "plugins/avionics/radar/radar.h"
+#include "plugins/support/geometry/angles.h"
+#include "plugins/support/geometry/vectors.h"
+
+namespace {
+
+// A return must be above this to be acquired, and one of 100 takes a tenth of a second.
+constexpr float kWeakestAcquirable = 1;
+constexpr float kProgressPerReturnSecond = 0.1f;
+
+} // namespace
+
+void avnRadarClass::stepContact(int step)
+{
+    if (isIn(RadarMode::SingleTargetTrack))
+        avnRadarUnlock();
+    const bool scans = isIn(RadarMode::Search) || isIn(RadarMode::TrackWhileScan);
+    if (scans && m_State.rangeValid && m_State.contacts.selectNext(step))
+        m_State.acquisition.onContact = false;
+}
+
+bool avnRadarClass::canLockContacts() const
+{
+    return m_State.rangeValid &&
+           (isIn(RadarMode::Search) || isIn(RadarMode::TrackWhileScan) || isIn(RadarMode::GroundMap));
+}
+
+void avnRadarClass::avnRadarLockContact()
+{
+    const avnRadarContact* contact = m_State.contacts.selected();
+    const bool inTWS = isIn(RadarMode::TrackWhileScan);
+    bool& onContact = m_State.acquisition.onContact;
+    if (!contact || !(inTWS || (canLockContacts() && onContact)))
+        return;
+
+    if (!hasActiveRadarMissile()) {
+        if (m_State.settings.trackRange > contact->range && !contact->friendly)
+            lockOn(*contact);
+        return;
+    }
+
+    // A missile with its own radar needs no lock, only a place in the order of attack.
+    if (!inTWS) {
+        avnRadarStepMode(+1);
+        onContact = true;
+        m_State.lock = avnObjectRef{m_Engine.objects->objGetObject(contact->objectId)};
+    }
+    if (onContact)
+        m_State.contacts.avnRadarDesignate(m_DesignationLimit);
+}
+
+void avnRadarClass::avnRadarLockSelectedTarget()
+{
+    if (isIn(RadarMode::SingleTargetTrack))
+        avnRadarUnlock();
+    auto* navigation = objQueryInterface<objIObjectNavigationClass>(m_State.own.object);
+    if (!canLockContacts() || !navigation)
+        return;
+    const avnRadarContact* contact = m_State.contacts.find(navigation->objGetSelectedTargetId());
+    if (!contact || contact->friendly)
+        return;
+    m_State.contacts.select(*contact);
+    m_State.acquisition.onContact = true;
+    avnRadarLockContact();
+}
+
+void avnRadarClass::avnRadarUnlock()
+{
+    avnRadarDropLock(m_State);
+    if (isIn(RadarMode::SingleTargetTrack))
+        avnRadarLeaveSTT();
+}
+
+// The ground map has no track to enter; there the target is only marked.
+void avnRadarClass::lockOn(const avnRadarContact& contact)
+{
+    m_State.lock = avnObjectRef{m_Engine.objects->objGetObject(contact.objectId)};
+    if (m_State.lock && !isIn(RadarMode::GroundMap))
+        avnRadarEnterSTT();
+}
+
+void avnRadarClass::avnRadarEnterSTT()
+{
+    m_State.previousMode = std::exchange(m_State.mode, RadarMode::SingleTargetTrack);
+    m_State.shownDisplay = static_cast<int>(RadarMode::SingleTargetTrack);
+    deselectTV();
+    avnRadarNotifyAircraft(m_State);
+    m_AcqProgress = 0;
+    m_State.lockedRange = 0;
+    m_State.contacts.avnRadarClearDesignations();
+}
+
+void avnRadarClass::avnRadarAcquireSTT(float dt)
+{
+    const float strength = avnRadarTargetReturn(m_Engine, m_State);
+    if (!(strength > kWeakestAcquirable))
+        return avnRadarLeaveSTT();
+    m_AcqProgress += strength * dt * kProgressPerReturnSecond;
+    if (m_AcqProgress >= 1)
+        avnRadarCompleteLock();
+}
+
+void avnRadarClass::avnRadarCompleteLock()
+{
+    deselectTV();
+    avnRadarNotifyAircraft(m_State);
+    const RadarEmissionRecord* emission = m_State.own.emission;
+    auto* target = objQueryInterface<objIObjectDetectClass>(m_State.lock.object);
+    if (emission && target)
+        target->objNotifyPainted(m_State.own.id, RadarSignal::Track, emission->trackFrequency, emission->trackActivity);
+}
+
+void avnRadarClass::avnRadarTrackSTT()
+{
+    ++m_State.scanCount;
+    if (avnRadarTrackCheck(m_Engine, m_State))
+        return;
+    avnRadarLeaveSTT();
+
+    // TWS keeps the target, and takes up its scan where that is.
+    if (auto* target = objQueryInterface<objIObjectDetectClass>(m_State.lock.object)) {
+        WorldPosition position{};
+        target->objGetDetectPosition(&position);
+        const auto direction = geoDirectionAngles(geoRotate(position - m_State.radarPosition, m_State.own.orientation));
+        m_State.antenna.azimuth = direction.azimuth;
+        m_State.targetElevation = m_State.lockedElevation = direction.elevation;
+    }
+}
+
+void avnRadarClass::avnRadarLeaveSTT()
+{
+    avnRadarSelectMode(m_State.previousMode);
+    enterMode();
+}
