@@ -8,6 +8,7 @@
 #include "core/services/debug_output.h"
 #include "core/services/interface_ref.h"
 #include "core/services/random_table_interface.h"
+#include "core/text/numbers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -273,8 +274,7 @@ bool CatalogWriter::writeData(ReplacementFile& file, const fmgCatalogKey& key) c
 
 int fmgSplitParentCount(wchar_t* source)
 {
-    const wchar_t* count = strSplitAt(source ? std::wcschr(source, L',') : nullptr);
-    return count ? _wtoi(count) : 0;
+    return strParseInt(strSplitAt(source ? std::wcschr(source, L',') : nullptr));
 }
 
 void fmgGetStoredName(const wchar_t* source, TextBuffer out)

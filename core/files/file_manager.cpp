@@ -216,11 +216,13 @@ uint32_t fmgFileManagerClass::fmgGetCheckSum(const wchar_t* name, int size, File
 void fmgRegister(intIInterfaceManagerClass& manager)
 {
     g_FileManager.fmgInit();
+    dbgPrint(L"FileManager initialized...");
     intRegister<fmgIFileManagerClass>(manager, g_FileManager);
 }
 
 void fmgUnregister(intIInterfaceManagerClass& manager)
 {
-    manager.intUnregisterInterface(fmgIFileManagerClass::kCode);
+    dbgPrint(L"FileManager deinitialized...");
     g_FileManager.fmgShutdown();
+    manager.intUnregisterInterface(fmgIFileManagerClass::kCode);
 }

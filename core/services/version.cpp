@@ -45,16 +45,16 @@ void verVersionClass::verStartOnlineCheck(const wchar_t* host, const wchar_t* pa
 {
     const auto web = intAcquire<webIHttpClass>();
     endRequest(web.get());
-    m_Result = VersionCheck::NoAnswer;
+    m_Result = OnlineCheck::NoAnswer;
     m_Host.reset(strDuplicate(host));
     m_Path.reset(strDuplicate(path));
     if (web && web->webIsOnline())
         verRequestVersionText(*web);
 }
 
-VersionCheck verVersionClass::verPollOnlineCheck()
+OnlineCheck verVersionClass::verPollOnlineCheck()
 {
-    if (m_Result != VersionCheck::NoAnswer)
+    if (m_Result != OnlineCheck::NoAnswer)
         return m_Result;
     const auto web = intAcquire<webIHttpClass>();
     if (!web || !web->webIsOnline())
@@ -97,7 +97,7 @@ void verVersionClass::readResponse()
         return;
     m_OnlineVersion = tokTokenizer{}.tokNextToken(afterByteOrderMark, L"\t\n\v\f\r");
     const bool isThisBuild = strCompare(m_OnlineVersion, appGetBuildStamp(), Case::Ignore);
-    m_Result = isThisBuild ? VersionCheck::Current : VersionCheck::Different;
+    m_Result = isThisBuild ? OnlineCheck::Current : OnlineCheck::Different;
 }
 
 void verVersionClass::endRequest(webIHttpClass* web)

@@ -16,7 +16,7 @@ public:
     void verSetValue(int value) override { m_Value = value; }
     int verGetValue() override { return m_Value; }
     void verStartOnlineCheck(const wchar_t* host, const wchar_t* path) override;
-    VersionCheck verPollOnlineCheck() override;
+    OnlineCheck verPollOnlineCheck() override;
     const wchar_t* verGetOnlineVersion() override { return m_OnlineVersion; }
 
     void verClearCheck() { *this = {}; }
@@ -38,7 +38,7 @@ private:
 
     int m_Connection = kNoWebId;
     int m_Request = kNoWebId;
-    VersionCheck m_Result = VersionCheck::NoAnswer;
+    OnlineCheck m_Result = OnlineCheck::NoAnswer;
     /// The web client promises one zero byte after a response, and a wide text needs two: hence the extra character.
     std::array<wchar_t, kResponseBytes / sizeof(wchar_t) + 1> m_Response{};
     FixedText<24> m_OnlineVersion;

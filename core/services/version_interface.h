@@ -4,7 +4,7 @@
 
 class iniFileClass;
 
-enum class VersionCheck : int32_t
+enum class OnlineCheck : int32_t
 {
     NoAnswer = -1,
     /// The published version is this build's stamp.
@@ -32,7 +32,7 @@ public:
     /// Drops any earlier check and its result. The web client need not be online yet.
     virtual void verStartOnlineCheck(const wchar_t* host, const wchar_t* path) = 0;
     /// Never waits. Polling drives the check, which asks again after every failure until it has an answer.
-    virtual VersionCheck verPollOnlineCheck() = 0;
+    virtual OnlineCheck verPollOnlineCheck() = 0;
     /// The published version; empty until a check has had an answer.
     virtual const wchar_t* verGetOnlineVersion() = 0;
 

@@ -1,10 +1,10 @@
 #include "core/text/command_line.h"
 
+#include "core/text/numbers.h"
 #include "core/text/paths.h"
 #include "core/text/tokenizer.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 cmdLineClass::cmdLineClass(const wchar_t* text, const wchar_t* prefixes) : m_Text{text}, m_Prefixes{prefixes}
 {
@@ -53,13 +53,13 @@ bool cmdLineClass::cmdGetValue(const wchar_t* name, TextBuffer out) const
 int cmdLineClass::cmdGetInt(const wchar_t* name, int fallback) const
 {
     PathBuffer value;
-    return cmdGetValue(name, value) ? _wtoi(value) : fallback;
+    return cmdGetValue(name, value) ? strParseInt(value) : fallback;
 }
 
 float cmdLineClass::cmdGetFloat(const wchar_t* name, float fallback) const
 {
     PathBuffer value;
-    return cmdGetValue(name, value) ? static_cast<float>(_wtof(value)) : fallback;
+    return cmdGetValue(name, value) ? strParseFloat(value) : fallback;
 }
 
 bool cmdLineClass::cmdGetToken(int index, TextBuffer out) const
@@ -73,13 +73,13 @@ bool cmdLineClass::cmdGetToken(int index, TextBuffer out) const
 int cmdLineClass::cmdGetTokenInt(int index, int fallback) const
 {
     Text token;
-    return cmdGetToken(index, token) ? _wtoi(token) : fallback;
+    return cmdGetToken(index, token) ? strParseInt(token) : fallback;
 }
 
 float cmdLineClass::cmdGetTokenFloat(int index, float fallback) const
 {
     Text token;
-    return cmdGetToken(index, token) ? static_cast<float>(_wtof(token)) : fallback;
+    return cmdGetToken(index, token) ? strParseFloat(token) : fallback;
 }
 
 int cmdLineClass::cmdFindToken(const wchar_t* text) const

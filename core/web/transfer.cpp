@@ -51,7 +51,7 @@ public:
     void run(HINTERNET request) noexcept
     {
         const bool complete = shielded(false, [&] {
-            return awaitResponse(request) && (!m_WantsBody || (reportsSuccess(request) && readBody(request)));
+            return awaitResponse(request) && (!m_WantsBody || (reportsSuccess(request) && webReadAvailable(request)));
         });
         WebRequestState running = WebRequestState::Running;
         m_State.compare_exchange_strong(running, complete ? WebRequestState::Done : WebRequestState::Failed);
@@ -65,7 +65,7 @@ public:
     }
 
 private:
-    bool readBody(HINTERNET request)
+    bool webReadAvailable(HINTERNET request)
     {
         std::vector<std::byte> block;
         while (m_State == WebRequestState::Running) {
@@ -114,7 +114,7 @@ webTransfer::webTransfer(InternetHandle request, std::unique_ptr<webBodySink> si
 
 webTransfer::~webTransfer()
 {
-    close();
+    webCloseRequest();
 }
 
 WebRequestState webTransfer::state() const
@@ -127,7 +127,7 @@ int webTransfer::bytesReceived() const
     return m_Progress ? m_Progress->bytesReceived() : 0;
 }
 
-int webTransfer::close()
+int webTransfer::webCloseRequest()
 {
     if (m_Progress)
         m_Progress->close();

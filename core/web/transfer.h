@@ -36,7 +36,7 @@ public:
     int bytesReceived() const;
 
     /// Fails the transfer and destroys its sink. Returns the bytes that the sink was given.
-    int close();
+    int webCloseRequest();
 
 private:
     class Progress;

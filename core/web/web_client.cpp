@@ -129,7 +129,7 @@ WebRequestState webHttpClass::webGetRequestState(int request)
 
 int webHttpClass::webFinishRequest(int request)
 {
-    return m_Requests.lstFindById(request) ? m_Requests.lstRemoveAtCursor().transfer.close() : 0;
+    return m_Requests.lstFindById(request) ? m_Requests.lstRemoveAtCursor().transfer.webCloseRequest() : 0;
 }
 
 int webHttpClass::webGetBytesReceived(int request)

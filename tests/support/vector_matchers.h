@@ -10,3 +10,8 @@ inline auto VectorNear(const Vector3& expected, float tolerance = 1e-5f)
     return testing::FieldsAre(FloatNear(expected.x, tolerance), FloatNear(expected.y, tolerance),
                               FloatNear(expected.z, tolerance));
 }
+
+inline auto PointNear(float x, float y, float tolerance = 1e-4f)
+{
+    return testing::FieldsAre(testing::FloatNear(x, tolerance), testing::FloatNear(y, tolerance));
+}

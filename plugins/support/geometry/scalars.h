@@ -1,6 +1,7 @@
 #pragma once
 
-#include <climits>
+#include "core/text/numbers.h"
+
 #include <cmath>
 
 /// `low` wins when the limits cross, as they may in a data file.
@@ -22,7 +23,7 @@ constexpr float geoMin(float a, float b)
 /// Toward zero, and defined for every value: too large a one gives the nearest int, and not-a-number gives 0.
 inline int geoTruncate(double value)
 {
-    return value >= INT_MAX ? INT_MAX : value <= INT_MIN ? INT_MIN : std::isnan(value) ? 0 : static_cast<int>(value);
+    return truncateTo<int>(value);
 }
 
 /// Halves round away from zero.

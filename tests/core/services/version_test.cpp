@@ -7,7 +7,7 @@
 
 namespace {
 
-using enum VersionCheck;
+using enum OnlineCheck;
 
 constexpr wchar_t kHost[] = L"127.0.0.1";
 
@@ -25,7 +25,7 @@ protected:
 
     void TearDown() override { appGetInterfaceManager()->intUnregisterInterface(webIHttpClass::kCode); }
 
-    VersionCheck answer()
+    OnlineCheck answer()
     {
         EXPECT_TRUE(eventually([&] { return m_Version->verPollOnlineCheck() != NoAnswer; }));
         return m_Version->verPollOnlineCheck();
@@ -65,7 +65,7 @@ TEST_F(VersionService, ComparesThePublishedTextWithTheBuildStamp)
     const struct
     {
         std::string response;
-        VersionCheck result;
+        OnlineCheck result;
         std::wstring version;
     } cases[] = {
         {utf16File(stamp + L"\r\nRelease notes"), Current, stamp},

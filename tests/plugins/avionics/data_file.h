@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+/// The text of an avionics data file, put together section by section.
+class DataFile
+{
+public:
+    /// `keys` is "Key=Value" any number of times, with "|" between. A key that is set again takes its new value.
+    void set(const std::string& section, const std::string& keys);
+
+    /// Lists a new section with these keys as the next symbol of the section `list`.
+    void addSymbol(const std::string& list, const std::string& keys);
+
+    /// A radar with SEARCH, TWS, STT and ACM that starts in SEARCH.
+    ///
+    /// - Its ranges are 10, 20, 40 and 80 km, and it starts at 40. It searches to 60 km and tracks to 30.
+    /// - Its beam is 20 degrees wide and sweeps 60 degrees to each side in one second, on two bars at 0 and -15
+    ///   degrees. A scan of both takes two seconds.
+    /// - Its scope of 128 pixels uses those from 16 to 112: 60 degrees to the right is x = 0.75, no range is y = -0.75
+    ///   and the range setting is y = 0.75.
+    void addRadar();
+
+    std::string text() const;
+
+    /// Values by key, by section.
+    std::map<std::string, std::map<std::string, std::string>> sections;
+};
