@@ -6,6 +6,8 @@
 #include "core/services/binding.h"
 #include "core/text/paths.h"
 
+#include <algorithm>
+
 #include <direct.h>
 
 namespace {
@@ -116,6 +118,14 @@ bool pathRemoveDirectory(const wchar_t* path)
 bool pathDeleteFile(const wchar_t* name)
 {
     return !strIsEmpty(name) && DeleteFileW(name);
+}
+
+void pathDeleteFiles(const wchar_t* mask)
+{
+    strListBuffer names{std::min(pathCountFiles(mask), INT_MAX / kPathLength) * kPathLength};
+    pathListFiles(names, mask, false);
+    for (const wchar_t* name : names)
+        pathDeleteFile(name);
 }
 
 bool pathMoveFile(const wchar_t* newName, const wchar_t* existingName)

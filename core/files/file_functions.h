@@ -31,6 +31,8 @@ bool pathMakeDirectory(const wchar_t* path);
 bool pathRemoveDirectory(const wchar_t* path);
 
 bool pathDeleteFile(const wchar_t* name);
+/// Deletes the matching files of the current directory; the mask must name no folder.
+void pathDeleteFiles(const wchar_t* mask);
 /// Fails when `newName` exists.
 bool pathMoveFile(const wchar_t* newName, const wchar_t* existingName);
 

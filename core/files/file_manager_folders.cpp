@@ -1,13 +1,10 @@
 // The file manager's base folder, directory stack and cache.
 
-#include "core/containers/string_list.h"
 #include "core/files/file_functions.h"
 #include "core/files/file_manager.h"
 #include "core/platform/replacement_file.h"
 #include "core/platform/shielded.h"
 #include "core/services/debug_output.h"
-
-#include <algorithm>
 
 #include <direct.h>
 
@@ -139,11 +136,7 @@ void fmgFileManagerClass::deleteMatchingFiles(const wchar_t* folder, const wchar
     // A mask that led into a subfolder would have that folder's names deleted in this one.
     if (nameOnDisk(mask) != mask || !fmgPushDirectory())
         return;
-    if (fmgChangeDirectory(folder)) {
-        strListBuffer names{std::min(pathCountFiles(mask), INT_MAX / kPathLength) * kPathLength};
-        pathListFiles(names, mask, false);
-        for (const wchar_t* name : names)
-            pathDeleteFile(name);
-    }
+    if (fmgChangeDirectory(folder))
+        pathDeleteFiles(mask);
     fmgPopDirectory();
 }

@@ -25,6 +25,7 @@ RadarSignal signalOf(RadarMode mode)
 void avnRadarUpdatePosition(avnRadarState& radar)
 {
     avnOwnAircraft& own = radar.own;
+    own.id = own.object->objGetId();
     if (!own.core)
         return;
     own.core->objGetPosition(&own.position);

@@ -87,7 +87,7 @@ struct avnRadarState
     float lockedClosure = 0;
 };
 
-/// Reads where the aircraft and its antenna are.
+/// Reads who and where the aircraft is, and where its antenna. There must be an aircraft.
 void avnRadarUpdatePosition(avnRadarState& radar);
 /// Tells the aircraft what its radar does, and to whom.
 void avnRadarNotifyAircraft(const avnRadarState& radar);

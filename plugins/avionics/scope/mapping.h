@@ -26,3 +26,9 @@ struct avnScopeMapping
     float fullRange;
     bool ppi;
 };
+
+/// The mapping for a value that is in display coordinates already.
+constexpr float avnIdentity(float value)
+{
+    return value;
+}

@@ -1,7 +1,10 @@
 #include "plugins/avionics/scope/scope.h"
 
+#include "plugins/avionics/scope/symbol_types.h"
+
 namespace {
 
+constexpr int kMaxSymbols = 64;
 constexpr Vector2 kCentre{0, 0};
 constexpr Vector2 kWholeDisplay{1, 1};
 
@@ -13,6 +16,18 @@ void avnRadarScope::load(iniFileClass& ini, avnRadarSettings& settings)
         createTextures(ini, settings.scopeSize);
     if (settings.availableModes.has(RadarMode::GroundMap))
         m_Loaded.groundMap = std::make_unique<avnGroundMap>();
+    for (int number = 0; number < settings.displayCount; ++number)
+        m_Loaded.symbols[number] = readSymbols(avnRadarDisplaySection(ini, number), settings.displays[number]);
+}
+
+avnRadarScope::SymbolList avnRadarScope::readSymbols(const avnSection& section, avnRadarDisplayClass& display)
+{
+    SymbolList symbols;
+    for (const avnSection& listed : section.symbolSections(kMaxSymbols)) {
+        if (auto symbol = avnCreateRadarSymbol({listed, *m_Engine.graphics, display, m_Loaded.flasher.timer.period}))
+            symbols.push_back(std::move(symbol));
+    }
+    return symbols;
 }
 
 void avnRadarScope::createTextures(iniFileClass& ini, int size)
@@ -46,5 +61,25 @@ void avnRadarScope::render()
     if (m_Radar.mode == RadarMode::GroundMap && m_Loaded.groundMap->copyTo(graphics, mapTexture))
         m_Canvas.avnDrawTexturedQuad(mapTexture, kCentre, kWholeDisplay);
     m_Canvas.avnSelectFont();
+    if (m_Radar.shownDisplay)
+        avnDrawRadarSymbols(m_Loaded.symbols[*m_Radar.shownDisplay]);
     m_Canvas.endScene();
+}
+
+void avnRadarScope::avnDrawRadarSymbols(const SymbolList& symbols)
+{
+    objIObjectInfoClass& aircraft = *m_Radar.own.info;
+    const avnScopeFrame frame{
+        .canvas = m_Canvas,
+        .radar = m_Radar,
+        .aircraft = aircraft,
+        .mapping = avnScopeMapping{m_Radar},
+        .seeker = objGetSeekerKind(aircraft),
+        .minRange = aircraft.objGetFloatValue(FloatValue::MinLaunchRange),
+        .maxRange = aircraft.objGetFloatValue(FloatValue::MaxLaunchRange),
+        .targetDirection = m_TargetDirection,
+        .flashLit = m_Loaded.flasher.lit,
+    };
+    for (const auto& symbol : symbols)
+        symbol->avnDraw(frame);
 }

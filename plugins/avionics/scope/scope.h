@@ -1,10 +1,9 @@
 #pragma once
 
 #include "plugins/avionics/common/timers.h"
-#include "plugins/avionics/draw/canvas.h"
-#include "plugins/avionics/draw/texture.h"
 #include "plugins/avionics/scope/ground_map.h"
 #include "plugins/avionics/scope/intercept.h"
+#include "plugins/avionics/scope/symbol.h"
 
 #include <memory>
 
@@ -32,17 +31,22 @@ public:
     const Vector3& targetDirection() const { return m_TargetDirection; }
 
 private:
+    using SymbolList = std::vector<std::unique_ptr<RadarElementClass>>;
+
     /// What a data file brings.
     struct Loaded
     {
         avnTexture radarTexture;
         avnTexture scopeImage;
         avnTexture mapTexture;
-        std::unique_ptr<avnGroundMap> groundMap; ///< null for a radar without that mode
+        std::unique_ptr<avnGroundMap> groundMap;            ///< null for a radar without that mode
+        std::array<SymbolList, kRadarDisplayCount> symbols; ///< by display
         avnFlasher flasher;
     };
 
     void createTextures(iniFileClass& ini, int size);
+    SymbolList readSymbols(const avnSection& section, avnRadarDisplayClass& display);
+    void avnDrawRadarSymbols(const SymbolList& symbols);
 
     const avnEngine& m_Engine;
     avnCanvas& m_Canvas;

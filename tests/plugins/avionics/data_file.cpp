@@ -39,6 +39,36 @@ void DataFile::addRadar()
     set("RadarDisplayACM", "RangeSetting=1|TrackRange=9|ScanBeamAngle=10|ACMMaxPitchAngle=40");
 }
 
+void DataFile::addEveryRadarSymbol()
+{
+    std::istringstream types{
+        "HORIZON_LINE ELEVATION_CARET AZIMUTH_CARET IMAGE TEXT RANGE_SCALE_TEXT TAS_TEXT GROUND_SPEED_TEXT "
+        "WAYPOINT_RANGE_TEXT WAYPOINT_BEARING_TEXT WAYPOINT_HEADING_TEXT ACQUISITION_SYMBOL TARGET_TEXT "
+        "TARGET_RANGE_CARET TARGET_RANGE_TEXT TARGET_BEARING_TEXT TARGET_TAS_TEXT TARGET_ASPECT_TEXT "
+        "TARGET_HEADING_TEXT TARGET_VC_TEXT TARGET_ALT_TEXT MISSILE_TOF_TEXT MISSILE_SHOOT_CUE JAM_CONDITION_TEXT "
+        "TARGET_SYMBOL LOCKED_TARGET_SYMBOL RMIN_CARET RMAX_CARET AIM_DOT ASE_CIRCLE BREAK_X MIN_SCAN_ALT MAX_SCAN_ALT "
+        "RMAX_TEXT ELEVATION_TEXT CARRIER_SYMBOL ECM_TEXT SWEEP_LINE"};
+    for (std::string type; types >> type;) {
+        addSymbol("RadarDisplay",
+                  "SymbolType=" + type +
+                      "|Position=0.1,0.1|XOffsetTarget=0|XOffsetAzimuth=0|YOffsetTarget=0|YOffsetRange=0|"
+                      "YOffsetElevation=0|ImageSize=0.05|TextureName=image|RotationAngle=0|Text=text|"
+                      "TextFormat=%.1f|NoTargetText=none|DisplayUnit=NM|ShowOnlyTens=0|ShowOnlyHundreds=0|"
+                      "ShowOnlyThousands=0|ElevationScale=60|AngleScale=60|HeadText=H|TailText=T|LeftText=L|"
+                      "RightText=R|TextureIRM=heat|TextureSAHM=semi|TextureAHM=active|RemoveOnBreakX=1|"
+                      "IFFTarget=friend|Hit1Target=hit1|Hit2Target=hit2|TargetHeading=arrow|TargetHeadingSize=0.1|"
+                      "RotateToHeading=0|ShowPriorityTarget=1|ShowTargetDesignation=1|FlashOnShootCue=1|"
+                      "FlashRate=0.2" +
+                      (type.ends_with("ALT") ? "|ThousandsSeparator=," : ""));
+    }
+    for (const auto& [key, section] : sections["RadarDisplay"]) {
+        for (const char* mode : {"SEARCH", "TWS", "STT", "ACM"}) {
+            if (key.starts_with("Symbol["))
+                sections[std::string{"RadarDisplay"} + mode][key] = section;
+        }
+    }
+}
+
 std::string DataFile::text() const
 {
     std::string text;

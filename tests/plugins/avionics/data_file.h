@@ -22,6 +22,9 @@ public:
     ///   and the range setting is y = 0.75.
     void addRadar();
 
+    /// One symbol of each type, with every key that a radar symbol knows, in each of the radar's modes.
+    void addEveryRadarSymbol();
+
     std::string text() const;
 
     /// Values by key, by section.

@@ -1,0 +1,101 @@
+#include "tests/plugins/avionics/avionics_test.h"
+
+#include <set>
+
+namespace {
+
+const std::string kHostileValues[] = {
+    "",      "0",        "-0",         "1",           "2",           "-1",
+    "-500",  "89.99999", "90",         "180",         "360",         "1e-30",
+    "1e-44", "1e9",      "3e38",       "-3e38",       "1e999",       "-1e999",
+    "nan",   "65536",    "TRUE",       ",",           "%s",          "%n%n",
+    "%999f", "%*d",      "2147483647", "-2147483648", "1e999,1e999", "8,7,6,5,4",
+    "%",     "ACM,",     "STT",        "TWS",         "RadarData",   std::string(400, '9'),
+};
+
+/// Fails by a crash, by one of the checked build's traps, by its time limit, or by what the fixture finds left over.
+class HostileRadarData : public AvionicsTest
+{
+protected:
+    HostileRadarData()
+    {
+        m_Data.addRadar();
+        m_Data.addEveryRadarSymbol();
+        m_Data.set("RadarFont", "TextSize=10|Color=0,1,0");
+        m_Data.set("F14ACockpitData", "VDIMeshNodeName=vdi|HSIMeshNodeName=hsi|DLUpdateTime=1|RWRDisplayTime=2");
+        m_Data.set("RadarData", "AvailableModes=SEARCH,TWS,STT,ACM,|GunsightRangingOnly=0|ScanBeamAngle=20|"
+                                "RadarPosition=0,5,0|BoresightElevation=0|BoresightAzimuth=0|MinAltitude=50|"
+                                "MinReturn=0.01|MinimumSpeed=30|AcquisitionResetPosX=0|AcquisitionResetTime=1");
+        for (const char* mode : {"SEARCH", "TWS", ""}) {
+            m_Data.set(std::string{"RadarDisplay"} + mode,
+                       "RangeSetting=1,2,3,4|PPI=0|ScanArc=60|SearchRange=60|TrackRange=30|ElevationScale=60|"
+                       "MapPPIArc=50|MapHighlightLevel=0.6|MapNoiseLevel=0.1|DisplayLimitLeft=4|"
+                       "DisplayLimitRight=120|DisplayLimitTop=4|DisplayLimitBottom=120");
+        }
+
+        m_Graphics.recording = false;
+        m_Mission.dataLinkActive = true;
+        m_Own.position.z = 1500;
+        m_Own.homeCarrier = placeAt(9000);
+        m_Own.cockpit.emplace().addNode(L"hsi");
+        m_Own.ints[IntValue::SeekerLocked] = 1;
+        m_Own.floats[FloatValue::MaxLaunchRange] = 30000;
+        for (int i = 0; i < 12; ++i)
+            m_Bandits.push_back(&addBandit(700.0f * i * i, 10.0f * i - 50 * (i > 2), -100.0f * i));
+    }
+
+    size_t below(size_t count) { return m_Random() % count; }
+
+    void spoil(DataFile& data)
+    {
+        const size_t rarity = 3 + below(40);
+        std::erase_if(data.sections, [&](const auto&) { return below(4 * rarity) == 0; });
+        for (auto& [section, values] : data.sections) {
+            std::erase_if(values, [&](const auto&) { return below(4 * rarity) == 0; });
+            for (auto& [key, value] : values) {
+                if (below(rarity) == 0)
+                    value = kHostileValues[below(std::size(kHostileValues))];
+            }
+        }
+    }
+
+    void stirTheWorld()
+    {
+        standin::Object& bandit = *m_Bandits[below(m_Bandits.size())];
+        standin::Object& lacking = below(8) == 0 ? m_Own : bandit;
+        lacking.missingInterfaces = {static_cast<ObjectInterface>(below(20))};
+        bandit.active = below(6) != 0;
+        m_Own.route.selectedTargetId = bandit.id;
+        m_Own.selectWeapon(WeaponKind::RadarMissile, static_cast<SeekerKind>(10 + below(4)), below(4));
+    }
+
+    std::mt19937 m_Random{20260};
+    std::vector<standin::Object*> m_Bandits;
+};
+
+TEST_F(HostileRadarData, NeitherCrashesNorHangs)
+{
+    const DataFile sound = m_Data;
+    std::set<RadarMode> modesFlown;
+    for (int file = 0; file < 300; ++file) {
+        m_Data = sound;
+        spoil(m_Data);
+        if (file % 25 == 0) {
+            m_Level = static_cast<AvionicsLevel>(file % 3);
+            start(file % 2 ? PELLOMAR_PATH : TRESSALY_PATH);
+        } else {
+            reload();
+        }
+
+        for (int step = 0; step < 60; ++step) {
+            stirTheWorld();
+            avionics().fltHandleCommand(static_cast<AvionicsCommand>(25 + below(16)));
+            frame(below(10) * 0.03f);
+            EXPECT_LE(avionics().fltGetRangeIndex(), 8);
+            modesFlown.insert(avionics().fltGetRadarMode());
+        }
+    }
+    EXPECT_EQ(modesFlown.size(), 6u) << "the sweep must reach every mode from off to the ground map";
+}
+
+} // namespace

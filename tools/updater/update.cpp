@@ -1,0 +1,136 @@
+#include "tools/updater/update.h"
+
+#include "core/files/file_functions.h"
+#include "core/text/numbers.h"
+#include "core/text/tokenizer.h"
+#include "core/web/update_server.h"
+#include "tools/updater/signature.h"
+
+using enum UpdateState;
+
+namespace {
+
+constexpr wchar_t kUserAgent[] = L"Hollarin";
+constexpr wchar_t kVersionPath[] = L"VTL/VERSION.TXT";
+constexpr int kBytesPerKB = 1024;
+
+} // namespace
+
+void Update::Start(const Installation& installation)
+{
+    m_Installation = installation;
+    updPrepareDownloadFolder(installation);
+    m_Web.webInit(kUserAgent);
+    requestVersion();
+}
+
+void Update::Poll()
+{
+    if (HasEnded())
+        return;
+    if (m_Connection == kNoWebId) {
+        requestVersion();
+        return;
+    }
+
+    // A request that the client refused has no id, and so counts as failed.
+    const WebRequestState request = m_Web.webGetRequestState(m_Request);
+    if (m_State == StateDownloading)
+        followDownload();
+    if (request == WebRequestState::Running)
+        return;
+
+    finishRequest();
+    if (request == WebRequestState::Failed)
+        m_State = StateFailed;
+    else if (m_State == StateCheckingVersion)
+        m_State = takeVersion();
+    else if (m_State == StateFetchingSize)
+        m_State = takeSize();
+    else if (m_State == StateDownloading)
+        m_State = takeProgram();
+}
+
+void Update::Stop()
+{
+    finishRequest();
+    m_Web.webDisconnect(std::exchange(m_Connection, kNoWebId));
+    m_Web.webShutdown();
+
+    if (!HasEnded())
+        m_State = StateFailed;
+    if (m_State != StateDownloaded) {
+        m_HeldProgram.reset();
+        pathDeleteFile(m_Files.downloadPath);
+    }
+}
+
+UpdateProgress Update::Progress() const
+{
+    return {m_ReceivedBytes / kBytesPerKB, m_AnnouncedBytes / kBytesPerKB};
+}
+
+// The client refuses both until its connection test has passed.
+void Update::requestVersion()
+{
+    m_Connection = m_Web.webConnect(webGetUpdateServer().host, false);
+    requestText(kVersionPath);
+}
+
+void Update::RequestUpdateSize()
+{
+    requestText(m_Files.sizePath);
+}
+
+void Update::requestText(const wchar_t* path)
+{
+    m_Request = m_Web.webGetToMemory(m_Connection, path, m_Reply.data(), kReplyBytes);
+}
+
+void Update::finishRequest()
+{
+    m_Web.webFinishRequest(std::exchange(m_Request, kNoWebId));
+}
+
+// What is longer than announced can never be run, and might go on until the disk is full.
+void Update::followDownload()
+{
+    m_ReceivedBytes = m_Web.webGetBytesReceived(m_Request);
+    if (m_ReceivedBytes > m_AnnouncedBytes)
+        m_State = StateFailed;
+}
+
+UpdateState Update::takeVersion()
+{
+    m_OnlineVersion = tokTokenizer{}.tokNextToken(replyAfterByteOrderMark(), L"\t\n\v\f\r");
+    // An empty text would otherwise equal the version of an installation that has none.
+    if (m_OnlineVersion.empty())
+        return StateFailed;
+    if (strCompare(m_OnlineVersion, m_Installation.version, Case::Ignore))
+        return StateUpToDate;
+
+    const auto files =
+        updNameFiles(m_Installation.version.view(), m_OnlineVersion.view(), m_Installation.downloadFolder);
+    if (!files)
+        return StateFailed;
+    m_Files = *files;
+    RequestUpdateSize();
+    return StateFetchingSize;
+}
+
+UpdateState Update::takeSize()
+{
+    const int size = strParseInt(replyAfterByteOrderMark());
+    if (size <= 0)
+        return StateFailed;
+    m_AnnouncedBytes = size;
+    m_Request = m_Web.webGetToFile(m_Connection, m_Files.serverPath, m_Files.downloadPath);
+    return StateDownloading;
+}
+
+// It came over plain HTTP, so anybody on the way may have written it.
+UpdateState Update::takeProgram()
+{
+    m_HeldProgram = updHoldGenuineProgram(m_Files.downloadPath, m_AnnouncedBytes);
+    return m_HeldProgram ? StateDownloaded : StateFailed;
+}
