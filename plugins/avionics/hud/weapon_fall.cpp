@@ -171,7 +171,8 @@ Vector2 avnRocketImpact(const Airspace& air, const WeaponRelease& release, const
         flight.step(rocket.launchTime, gravity, coasting);
     burn(rocket.burnTime, rocket.burnAcceleration, false);
 
-    around = {air.environment, (flight.position.z + release.targetHeight) * 0.5f, rocket};
+    const float halfwayDown = release.targetHeight + flight.position.z * 0.5f;
+    around = {air.environment, halfwayDown, rocket};
     if (rocket.secondBurnTime > 0)
         burn(rocket.secondBurnTime, rocket.secondBurnAcceleration, true);
     if (flight.isAboveTarget())

@@ -153,9 +153,9 @@ TEST_F(WeaponFall, ATwoStageRocketInAVacuumFollowsTheClosedForm)
 // As for the bomb: 1% for the steps and 1% for holding the air constant over each phase.
 TEST_F(WeaponFall, ARocketInAirFollowsAFineIntegration)
 {
-    for (float pitch : {-0.5f, -0.1f, 0.0f}) {
+    for (const auto& [pitch, ground] : {Vector2{-0.5f, 0}, Vector2{-0.1f, 0}, Vector2{0, 3000}}) {
         const Vector3 nose = geoFromAngles(-2, pitch);
-        const WeaponRelease release{900, 0, nose * 220};
+        const WeaponRelease release{ground + 900, ground, nose * 220};
         const Vector3 truth = integrate(release, [&](float time, float altitude, const Vector3& velocity) {
             const bool burns = time > 0.1f && time < 1.6f;
             const float mach = geoLength(velocity) / standardSpeedOfSound(altitude);
