@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cwchar>
 
+#include <windows.h>
+
 #include <direct.h>
 
 namespace {
@@ -208,6 +210,15 @@ void pathMakeFullPath(const wchar_t* name, TextBuffer out)
     PathBuffer directory;
     pathGetCurrentDirectory(directory);
     pathCombine(directory, name, out);
+}
+
+PathBuffer pathResolve(const wchar_t* path)
+{
+    if (strIsEmpty(path))
+        return {};
+    PathBuffer full;
+    const DWORD length = GetFullPathNameW(path, full.capacity(), full.data(), nullptr);
+    return length > 0 && std::max<size_t>(length, std::wcslen(path)) < kPathLength - 1 ? full : PathBuffer{};
 }
 
 wchar_t* pathMakeValidFileName(wchar_t* text)

@@ -6,7 +6,7 @@
 
 // Paths as text; nothing here touches the disk or allocates. The backslash is the only separator. An extension is what
 // follows a dot among the last five characters of the file name, and is given without that dot. `out` may be the
-// buffer that holds one of the arguments.
+// buffer that holds the path, folder or name that is given.
 
 inline constexpr int kPathLength = 260;
 using PathBuffer = FixedText<kPathLength>;
@@ -53,6 +53,9 @@ void pathCombine(const wchar_t* folder, const wchar_t* name, TextBuffer out);
 void pathMakeFileName(const wchar_t* folder, const wchar_t* name, const wchar_t* defaultExtension, TextBuffer out);
 /// `pathCombine` from the current directory.
 void pathMakeFullPath(const wchar_t* name, TextBuffer out);
+/// The full path that Windows would open now, with every "." and ".." folded in. Empty for an empty path, and for one
+/// that fills a `PathBuffer`: it may have been cut, and would then name some other file.
+PathBuffer pathResolve(const wchar_t* path);
 
 /// Trims the text and turns what a file name cannot hold into "_". A leading drive, such as "C:", is kept.
 wchar_t* pathMakeValidFileName(wchar_t* text);
