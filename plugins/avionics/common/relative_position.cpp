@@ -1,5 +1,7 @@
 #include "plugins/avionics/common/relative_position.h"
 
+#include "engine/object_detect.h"
+#include "engine/object_motion.h"
 #include "plugins/support/geometry/angles.h"
 #include "plugins/support/geometry/scalars.h"
 #include "plugins/support/geometry/vectors.h"
@@ -15,6 +17,22 @@ float azimuthOf(const Vector3& offset)
 }
 
 } // namespace
+
+WorldPosition avnPositionOf(objIObjectCoreClass& object)
+{
+    WorldPosition position{};
+    object.objGetPosition(&position);
+    return position;
+}
+
+std::optional<WorldPosition> avnDetectPositionOf(objIObjectDetectClass* object)
+{
+    if (!object)
+        return std::nullopt;
+    WorldPosition position{};
+    object->objGetDetectPosition(&position);
+    return position;
+}
 
 avnPolar avnToPolar(Vector2 offset, float heading)
 {

@@ -3,7 +3,14 @@
 #include "engine/vector.h"
 #include "plugins/avionics/common/text_format.h"
 
+class objIObjectCoreClass;
+class objIObjectDetectClass;
+
 // How two things lie to each other, as the radar scope and the head-up display both show it.
+
+WorldPosition avnPositionOf(objIObjectCoreClass& object);
+/// Where sensors see an object; nothing for one without that interface.
+std::optional<WorldPosition> avnDetectPositionOf(objIObjectDetectClass* object);
 
 /// A place seen from above: radians to the right of the nose, and metres along the ground.
 struct avnPolar

@@ -9,15 +9,12 @@ namespace {
 std::optional<avnHUDTarget> findTarget(objIObjectManagerClass& objects, int id)
 {
     objIObjectClass* object = id == kNoObject ? nullptr : objects.objGetObject(id);
-    avnHUDTarget target{.object = object,
-                        .core = objQueryInterface<objIObjectCoreClass>(object),
-                        .info = objQueryInterface<objIObjectInfoClass>(object),
-                        .detectPosition = {}};
-    auto* detect = objQueryInterface<objIObjectDetectClass>(object);
-    if (!target.core || !target.info || !detect)
+    auto* core = objQueryInterface<objIObjectCoreClass>(object);
+    auto* info = objQueryInterface<objIObjectInfoClass>(object);
+    const auto position = avnDetectPositionOf(objQueryInterface<objIObjectDetectClass>(object));
+    if (!core || !info || !position)
         return std::nullopt;
-    detect->objGetDetectPosition(&target.detectPosition);
-    return target;
+    return avnHUDTarget{.object = object, .core = core, .info = info, .detectPosition = *position};
 }
 
 } // namespace
@@ -73,10 +70,5 @@ std::optional<WorldPosition> avnHUDContext::detectPositionOf(int objectId) const
 {
     if (objectId == kNoObject)
         return std::nullopt;
-    auto* detect = objQueryInterface<objIObjectDetectClass>(*engine.objects, objectId);
-    if (!detect)
-        return std::nullopt;
-    WorldPosition position{};
-    detect->objGetDetectPosition(&position);
-    return position;
+    return avnDetectPositionOf(objQueryInterface<objIObjectDetectClass>(*engine.objects, objectId));
 }

@@ -33,9 +33,7 @@ float readings::targetRange(const avnHUDContext& context)
 
 float readings::targetBearing(const avnHUDContext& context)
 {
-    WorldPosition position{};
-    context.target->core->objGetPosition(&position);
-    return avnBearingDegrees(context.own.position, position);
+    return avnBearingDegrees(context.own.position, avnPositionOf(*context.target->core));
 }
 
 float readings::targetSpeed(const avnHUDContext& context)

@@ -1,4 +1,5 @@
 #include "engine/object_navigation.h"
+#include "plugins/avionics/common/relative_position.h"
 #include "plugins/avionics/radar/detection.h"
 #include "plugins/avionics/radar/radar.h"
 #include "plugins/support/geometry/angles.h"
@@ -120,10 +121,8 @@ void avnRadarClass::avnRadarTrackSTT()
     avnRadarLeaveSTT();
 
     // TWS keeps the target, and takes up its scan where that is.
-    if (auto* target = objQueryInterface<objIObjectDetectClass>(m_State.lock.object)) {
-        WorldPosition position{};
-        target->objGetDetectPosition(&position);
-        const auto direction = geoDirectionAngles(geoRotate(position - m_State.radarPosition, m_State.own.orientation));
+    if (const auto target = avnDetectPositionOf(objQueryInterface<objIObjectDetectClass>(m_State.lock.object))) {
+        const auto direction = geoDirectionAngles(geoRotate(*target - m_State.radarPosition, m_State.own.orientation));
         m_State.antenna.azimuth = direction.azimuth;
         m_State.targetElevation = m_State.lockedElevation = direction.elevation;
     }

@@ -1,5 +1,6 @@
 #include "plugins/avionics/radar/returns.h"
 
+#include "plugins/avionics/common/relative_position.h"
 #include "plugins/support/geometry/scalars.h"
 #include "plugins/support/geometry/vectors.h"
 
@@ -67,14 +68,11 @@ std::optional<float> unlessTooWeak(const avnRadarState& radar, float strength)
 std::optional<avnSighting> avnRadarSight(const avnEngine& engine, const avnRadarState& radar, objIObjectClass& object)
 {
     auto* detect = objQueryInterface<objIObjectDetectClass>(&object);
-    if (!detect)
+    const auto position = avnDetectPositionOf(detect);
+    if (!position || !engine.world->wldCheckPosition(*position))
         return std::nullopt;
-    WorldPosition position{};
-    detect->objGetDetectPosition(&position);
-    if (!engine.world->wldCheckPosition(position))
-        return std::nullopt;
-    const Vector3 offset = position - radar.radarPosition;
-    return avnSighting{object, *detect, position, offset, geoDot(offset, offset)};
+    const Vector3 offset = *position - radar.radarPosition;
+    return avnSighting{object, *detect, *position, offset, geoDot(offset, offset)};
 }
 
 float avnRadarReturnStrength(float distanceSquared, float crossSection, float constant)

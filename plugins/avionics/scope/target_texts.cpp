@@ -6,13 +6,6 @@ namespace {
 
 constexpr size_t kLongestAspectLabel = 15;
 
-WorldPosition positionOf(objIObjectCoreClass& object)
-{
-    WorldPosition position{};
-    object.objGetPosition(&position);
-    return position;
-}
-
 } // namespace
 
 std::optional<avnSymbolText> RadarTargetRangeTextClass::avnGetTargetValue(const avnScopeFrame& frame) const
@@ -30,7 +23,7 @@ std::optional<avnSymbolText> RadarTargetBearingTextClass::avnGetTargetValue(cons
     objIObjectCoreClass* target = frame.radar.lock.core;
     if (!target)
         return std::nullopt;
-    return avnFormatValue(avnBearingDegrees(frame.radar.own.position, positionOf(*target)));
+    return avnFormatValue(avnBearingDegrees(frame.radar.own.position, avnPositionOf(*target)));
 }
 
 std::optional<avnSymbolText> RadarTargetHeadingTextClass::avnGetTargetValue(const avnScopeFrame& frame) const
@@ -74,7 +67,7 @@ std::optional<avnSymbolText> RadarTargetAspectTextClass::avnGetTargetValue(const
     Matrix3 orientation{};
     target->objGetOrientation(&orientation);
     avnSymbolText text;
-    m_Labels.print(text, avnAspectDegrees(frame.radar.own.position, positionOf(*target), orientation), m_Format,
+    m_Labels.print(text, avnAspectDegrees(frame.radar.own.position, avnPositionOf(*target), orientation), m_Format,
                    digitScale());
     return text;
 }

@@ -3,6 +3,7 @@
 #include "engine/object_damage.h"
 #include "engine/object_detect.h"
 #include "engine/object_navigation.h"
+#include "plugins/avionics/common/relative_position.h"
 #include "plugins/support/geometry/scalars.h"
 #include "plugins/support/geometry/vectors.h"
 
@@ -24,8 +25,7 @@ avnTVTarget findGroundObject(const avnEngine& engine, int id)
         return target;
 
     target.objectId = id;
-    if (auto* detect = objQueryInterface<objIObjectDetectClass>(object))
-        detect->objGetDetectPosition(&target.position.emplace());
+    target.position = avnDetectPositionOf(objQueryInterface<objIObjectDetectClass>(object));
     if (auto* collision = objQueryInterface<objIObjectCollisionClass>(object))
         target.size = collision->objGetCollisionRadius();
     return target;
