@@ -169,11 +169,8 @@ void CampaignView::drawCornerTexts()
         const auto [font, isNew] = m_CornerFonts.try_emplace(&corner);
         if (isNew)
             font->second = createFont(m_Graphics, look.fontSize, look.fontFlags);
-        m_Graphics.gfxSelectFont(font->second);
-        m_Graphics.gfxSetTextColor(opaqueColor(look.color));
-        m_Graphics.gfxBeginText();
-        m_Graphics.gfxDrawText(corner.text.c_str(), look.x, look.y, kTextUnrotated, look.anchor);
-        m_Graphics.gfxEndText();
+        drawPlainText(m_Graphics, corner.text.c_str(), {look.x, look.y}, look.anchor, font->second,
+                      opaqueColor(look.color));
     }
 }
 
@@ -191,10 +188,7 @@ void CampaignView::fill(const Box& box, const ColorRGBA& color, int bottomInset)
                               corner(box.width - bottomInset, box.height)};
     m_Graphics.gfxSetStateFlag(0);
     m_Graphics.gfxSetAlphaBlend(color.alpha < 1);
-    m_Graphics.gfxSetTexture(kNoTexture);
-    m_Graphics.gfxSetPrimitiveType(PrimitiveType::Quads);
-    m_Graphics.gfxSetQuadVertices(1, corners.data());
-    m_Graphics.gfxDrawPrimitives();
+    drawPlainQuad(m_Graphics, corners);
 }
 
 void CampaignView::fillFramed(const Box& box, const ColorRGBA& color, const ColorRGBA& frameColor)
@@ -206,11 +200,7 @@ void CampaignView::fillFramed(const Box& box, const ColorRGBA& color, const Colo
 
 void CampaignView::write(const wchar_t* text, int x, int y, int font, const ColorRGBA& color, TextAlign side)
 {
-    m_Graphics.gfxSelectFont(font);
-    m_Graphics.gfxSetTextColor(color);
-    m_Graphics.gfxBeginText();
-    m_Graphics.gfxDrawText(text, middle() + x, y, kTextUnrotated, {side, TextAlign::VerticalCenter});
-    m_Graphics.gfxEndText();
+    drawPlainText(m_Graphics, text, {middle() + x, y}, {side, TextAlign::VerticalCenter}, font, color);
 }
 
 FixedText<256> CampaignView::label(const wchar_t* key) const
