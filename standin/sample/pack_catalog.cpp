@@ -1,4 +1,4 @@
-// Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected FILE...
+// Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected STAMP FILE...
 //
 // Files are stored under their names alone. A PNG file is stored as a BMP file, which the game can read but which would
 // be too large to keep in the repository.
@@ -14,8 +14,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStamp = 1;
 
 void convertToBitmap(const fs::path& png, const fs::path& bitmap)
 {
@@ -35,7 +33,7 @@ fs::path fullPath(const wchar_t* argument)
     return fs::absolute(argument).make_preferred();
 }
 
-void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
+void pack(const fs::path& path, bool isProtected, int32_t stamp, std::span<wchar_t*> files)
 {
     const ScopedCoreServices services;
     const fs::path converted = fs::absolute(path.stem());
@@ -52,7 +50,7 @@ void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
         catalog.fmgAddCatalogFile(source.c_str());
     }
     // The writer leaves out what it cannot open.
-    if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, kStamp) ||
+    if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, stamp) ||
         fmgCatalogClass{path.c_str()}.fmgGetEntryCount() != std::ssize(files))
         throw std::runtime_error{"cannot pack every file into " + path.string()};
 }
@@ -61,9 +59,10 @@ void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
 
 int wmain(int count, wchar_t** arguments)
 try {
-    if (count < 4)
-        throw std::runtime_error{"usage: pack_catalog CATALOG plain|protected FILE..."};
-    pack(fullPath(arguments[1]), strView(arguments[2]) == L"protected", {arguments + 3, arguments + count});
+    if (count < 5)
+        throw std::runtime_error{"usage: pack_catalog CATALOG plain|protected STAMP FILE..."};
+    pack(fullPath(arguments[1]), strView(arguments[2]) == L"protected", std::stoi(arguments[3]),
+         {arguments + 4, arguments + count});
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "pack_catalog: %s\n", error.what());
