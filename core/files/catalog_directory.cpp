@@ -31,10 +31,9 @@ std::wstring fromAnsi(std::span<const std::byte> bytes)
 
 std::wstring fromUtf16(std::span<const std::byte> bytes, uint32_t shift)
 {
-    ByteReader units{bytes};
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::wstring text = strFromUtf16(bytes);
     for (wchar_t& unit : text)
-        unit = static_cast<wchar_t>(units.read<uint16_t>() - shift);
+        unit = static_cast<wchar_t>(unit - shift);
     return terminated(std::move(text));
 }
 

@@ -11,20 +11,10 @@ constexpr size_t kBufferSize = 64 * 1024;
 constexpr size_t kLargestWrite = 16 * 1024 * 1024;
 constexpr int kTemporaryNames = 100;
 
-// The current directory is process-wide and may change before the commit.
-std::wstring absolutePath(const wchar_t* path)
-{
-    if (strIsEmpty(path))
-        return {};
-    std::wstring full(GetFullPathNameW(path, 0, nullptr, nullptr), L'\0');
-    const DWORD length = GetFullPathNameW(path, static_cast<DWORD>(full.size()), full.data(), nullptr);
-    full.resize(length < full.size() ? length : 0);
-    return full;
-}
-
 } // namespace
 
-ReplacementFile::ReplacementFile(const wchar_t* target) : m_Target{absolutePath(target)}
+// The current directory is process-wide and may change before the commit.
+ReplacementFile::ReplacementFile(const wchar_t* target) : m_Target{pathResolve(target).view()}
 {
     m_Buffer.reserve(kBufferSize);
     if (!m_Target.empty())

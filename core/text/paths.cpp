@@ -1,7 +1,10 @@
 #include "core/text/paths.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
+
+#include <windows.h>
 
 #include <direct.h>
 
@@ -208,6 +211,18 @@ void pathMakeFullPath(const wchar_t* name, TextBuffer out)
     PathBuffer directory;
     pathGetCurrentDirectory(directory);
     pathCombine(directory, name, out);
+}
+
+PathBuffer pathResolve(const wchar_t* path)
+{
+    PathBuffer full;
+    const DWORD length = strIsEmpty(path) ? 0 : GetFullPathNameW(path, kPathLength, full.data(), nullptr);
+    return length > 0 && length < kPathLength ? full : PathBuffer{};
+}
+
+int pathRoomForNames(int count)
+{
+    return std::clamp(count, 0, INT_MAX / kPathLength) * kPathLength;
 }
 
 wchar_t* pathMakeValidFileName(wchar_t* text)

@@ -53,6 +53,12 @@ void pathCombine(const wchar_t* folder, const wchar_t* name, TextBuffer out);
 void pathMakeFileName(const wchar_t* folder, const wchar_t* name, const wchar_t* defaultExtension, TextBuffer out);
 /// `pathCombine` from the current directory.
 void pathMakeFullPath(const wchar_t* name, TextBuffer out);
+/// The full path as Windows reads it, slashes and every ".." included. Empty for an empty path and one that is too
+/// long.
+PathBuffer pathResolve(const wchar_t* path);
+
+/// The characters to reserve in a `strListBuffer` that is to be filled with this many names or paths.
+int pathRoomForNames(int count);
 
 /// Trims the text and turns what a file name cannot hold into "_". A leading drive, such as "C:", is kept.
 wchar_t* pathMakeValidFileName(wchar_t* text);

@@ -26,9 +26,8 @@ PathBuffer inFolder(const wchar_t* folder, const wchar_t* name)
 // The current folder changes before these paths are used, and a relative one would then mean another place.
 PathBuffer fullPathOf(const PathBuffer& path)
 {
-    PathBuffer full;
-    const DWORD length = GetFullPathNameW(path, kPathLength, full.data(), nullptr);
-    return length > 0 && length < kPathLength ? full : path;
+    const PathBuffer full = pathResolve(path);
+    return full.empty() ? path : full;
 }
 
 PathBuffer readSwitch(const cmdLineClass& switches, const wchar_t* name)

@@ -4,23 +4,13 @@
 #include "core/services/interface_ref.h"
 #include "engine/mission_manager.h"
 
-#include <algorithm>
-
 namespace {
-
-/// Where Windows takes the path to lead. Empty for one that fills its buffer, and so may have been cut.
-PathBuffer resolved(const wchar_t* path)
-{
-    PathBuffer full;
-    const DWORD length = GetFullPathNameW(path, full.capacity(), full.data(), nullptr);
-    return std::max<size_t>(length, strView(path).size()) < kPathLength - 1 ? full : PathBuffer{};
-}
 
 bool liesInside(const wchar_t* path, const wchar_t* folder)
 {
-    PathBuffer prefix = resolved(folder);
+    PathBuffer prefix = pathResolve(folder);
     pathAppendName(prefix, L"");
-    const PathBuffer full = resolved(path);
+    const PathBuffer full = pathResolve(path);
     const size_t length = prefix.view().size();
     // Behind a colon a name leads into a stream of some other file.
     return length > 0 && full.view().size() > length &&
@@ -43,7 +33,8 @@ PathBuffer mnuGetPilotFilePath(const wchar_t* fileName)
     const PathBuffer folder = mnuGetPilotFolder();
     PathBuffer path;
     pathMakeFileName(folder, fileName, L"plt", path);
-    return liesInside(path, folder.empty() ? kCurrentFolder : folder.c_str()) ? path : PathBuffer{};
+    const bool mayBeCut = path.view().size() == kPathLength - 1;
+    return !mayBeCut && liesInside(path, folder.empty() ? kCurrentFolder : folder.c_str()) ? path : PathBuffer{};
 }
 
 bool mnuIsFilePresent(const wchar_t* path)
@@ -53,5 +44,5 @@ bool mnuIsFilePresent(const wchar_t* path)
 
 bool mnuIsDeviceName(const wchar_t* fileName)
 {
-    return resolved(fileName).view().starts_with(L"\\\\.\\");
+    return pathResolve(fileName).view().starts_with(L"\\\\.\\");
 }
