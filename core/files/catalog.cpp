@@ -22,7 +22,7 @@ try {
     if (!directory)
         return false;
     adopt(std::move(*directory), fileName);
-    pathMakeFullPath(source, m_Path);
+    m_Path = pathResolve(source);
     fmgBuildIndex();
     return true;
 } catch (const std::bad_alloc&) {

@@ -141,7 +141,7 @@ bool DirectoryReader::readOwnName(ByteReader& bytes)
         return false;
     }
     const std::wstring ownName = readText(bytes, length, m_Key.ownNameShift);
-    if (!bytes.ok() || !strCompare(ownName.c_str(), m_FileName, Case::Ignore)) {
+    if (!bytes.ok() || !strCompare(ownName.c_str(), nameOnDisk(m_FileName), Case::Ignore)) {
         dbgPrintError(L"Secure filename check failed on  %s! Invalid filename %s", m_FileName, ownName.c_str());
         return false;
     }
