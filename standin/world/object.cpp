@@ -194,6 +194,8 @@ RadarSignal Object::objGetRadarSignal(int objectId)
 
 float Object::objGetRadarFrequency(RadarSignal signal)
 {
+    if (signal == RadarSignal::Lock && radar.lockFrequency)
+        return *radar.lockFrequency;
     return signal == RadarSignal::Search ? radar.searchFrequency : radar.trackFrequency;
 }
 

@@ -87,6 +87,7 @@ struct Radar
     float strength = 100;
     float searchFrequency = 9;
     float trackFrequency = 9;
+    std::optional<float> lockFrequency;      ///< without one, a lock is on the track frequency
     std::optional<RadarSignal> activityFrom; ///< this signal and the stronger ones carry missile guidance
     std::wstring name;
     float searchRange = 80000;

@@ -68,3 +68,10 @@ void avnReleaseEngineInterfaces(avnEngine& engine)
     // Destroying the holders, unlike assigning to them, gives the interfaces back in reverse order.
     const avnEngine released = std::exchange(engine, {});
 }
+
+PathBuffer avnAircraftFolder(const avnEngine& engine)
+{
+    PathBuffer folder;
+    engine.flight->fltGetAircraftDirectory(folder.data(), folder.capacity());
+    return folder;
+}

@@ -2,6 +2,7 @@
 
 #include "core/services/interface_ref.h"
 #include "core/services/random_table_interface.h"
+#include "core/text/paths.h"
 #include "engine/environment_system.h"
 #include "engine/flight_engine.h"
 #include "engine/graphics_engine.h"
@@ -74,6 +75,9 @@ struct avnEngine
 /// Also loads the string table. The module must be bound.
 void avnGetEngineInterfaces(avnEngine& engine);
 void avnReleaseEngineInterfaces(avnEngine& engine);
+
+/// The folder of the player's aircraft type.
+PathBuffer avnAircraftFolder(const avnEngine& engine);
 
 /// Calls `visit(objIObjectClass&)` for each targetable object of a group.
 template <typename Visit>

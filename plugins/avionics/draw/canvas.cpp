@@ -154,8 +154,9 @@ void avnCanvas::avnDrawTexturedQuad(int texture, Vector2 centre, Vector2 halfSiz
 void avnCanvas::avnDrawRotatedQuad(int texture, Vector2 centre, Vector2 halfSize, float angle)
 {
     if (texture != kNoTexture && isOnDisplay(centre)) {
-        drawTexture(graphics(), texture,
-                    cornersAround(centre, geoRotate2D({halfSize.x, 0}, -angle), geoRotate2D({0, halfSize.y}, -angle)));
+        const Vector2 right = geoRotate2D({1, 0}, -angle);
+        const Vector2 up{-right.y, right.x};
+        drawTexture(graphics(), texture, cornersAround(centre, right * halfSize.x, up * halfSize.y));
     }
 }
 

@@ -4,6 +4,10 @@
 
 class iniFileClass;
 
+/// The centre and the half-size of a quad that fills the display.
+inline constexpr Vector2 kCentre{0, 0};
+inline constexpr Vector2 kWholeDisplay{1, 1};
+
 /// The size at which the engine is asked for a font: data files give theirs for a screen 640 pixels wide.
 int avnScaleFontSize(int size);
 

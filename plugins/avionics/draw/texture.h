@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/images/pixel_format.h"
 #include "engine/graphics_engine.h"
 
 #include <utility>
@@ -53,3 +54,17 @@ private:
     gfxIGraphicsEngineClass* m_Graphics = nullptr;
     int m_Handle = kNoTexture;
 };
+
+struct avnTextureSize
+{
+    int width;
+    int height;
+};
+
+/// Each side rounded up to a power of two.
+inline avnTextureSize avnRoundedTextureSize(gfxIGraphicsEngineClass& graphics, int texture)
+{
+    avnTextureSize size{};
+    graphics.gfxGetTextureSize(texture, &size.width, &size.height);
+    return {imgNextPowerOfTwo(size.width), imgNextPowerOfTwo(size.height)};
+}

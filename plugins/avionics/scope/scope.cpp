@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kMaxSymbols = 64;
-constexpr Vector2 kCentre{0, 0};
-constexpr Vector2 kWholeDisplay{1, 1};
 
 } // namespace
 

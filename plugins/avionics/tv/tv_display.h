@@ -1,27 +1,78 @@
 #pragma once
 
-#include "plugins/avionics/draw/canvas.h"
+#include "plugins/avionics/tv/overlay.h"
 
-/// The screen of the aircraft's camera or of a weapon's seeker.
+enum class avnTVMode
+{
+    Off,
+    Camera,       ///< the aircraft's own, which the pilot selects like a radar mode
+    Seeker,       ///< comes and goes with a weapon that has one
+    SecondCamera, ///< the laser designator's; comes with a laser-guided weapon
+};
+
+/// The screen of the aircraft's camera or of a weapon's seeker. It aims the camera and draws over the picture; the
+/// picture itself is the engine's, which renders it into `texture` as `avnSetupView` says.
 class avnTVDisplayClass
 {
 public:
-    avnTVDisplayClass(const avnEngine&, avnCanvas&) {}
+    avnTVDisplayClass(const avnEngine& engine, avnCanvas& canvas) : m_Engine{engine}, m_Canvas{canvas} {}
 
     /// The radar's texture stays the radar's, and may be `kNoTexture`.
-    void avnLoad(iniFileClass&, int /*radarTexture*/) {}
-    void avnRelease() {}
-    void avnSetAircraft(objIObjectClass*) {}
-    bool avnHasCamera() const { return false; }
-    void avnSelect(bool /*on*/) {}
+    void avnLoad(iniFileClass& ini, int radarTexture);
+    void avnRelease();
+    void avnSetAircraft(objIObjectClass* aircraft);
+    bool avnHasCamera() const { return m_Cameras.own.has_value(); }
+    /// Switching on changes nothing while a weapon has the display.
+    void avnSelect(bool on);
     /// True while the display shows a picture.
-    bool avnUpdate(float /*dt*/) { return false; }
+    bool avnUpdate(float dt);
     /// The display's whole pass. `active` is whether the avionics count it as the selected display.
-    void render(bool /*active*/) {}
-    void avnSetupView(gfxIRenderTargetClass&) {}
+    void render(bool active);
+    void avnSetupView(gfxIRenderTargetClass& view) const;
 
-    int texture() const { return kNoTexture; }
-    WorldPosition cameraPosition() const { return {}; }
-    Matrix3 cameraAxes() const { return {}; }
-    bool isTracking() const { return false; }
+    int texture() const { return m_Screen ? m_Screen->texture : kNoTexture; }
+    const WorldPosition& cameraPosition() const { return m_Tracker.cameraPosition(); }
+    const Matrix3& cameraAxes() const { return m_Tracker.cameraAxes(); }
+    bool isTracking() const { return m_Tracker.isTargetAvailable(); }
+
+private:
+    struct Screen
+    {
+        avnTexture ownTexture; ///< none when the radar's is used
+        int texture;
+        avnTextureSize size;
+        avnTVOverlay overlay;
+        float weaponZoom;
+        float cameraZoom;
+        bool needsClear; ///< an own texture may still show a picture
+    };
+
+    struct Cameras
+    {
+        std::optional<avnCamera> own;
+        bool ownIsTheAircrafts = false; ///< not the data file's, and so it can be lost
+        std::optional<avnCamera> second;
+        avnCamera seeker;
+    };
+
+    void loadScreen(const avnSection& section, int radarTexture);
+    void chooseMode(objIObjectInfoClass& aircraft);
+    std::optional<avnTVMode> weaponMode(objIObjectInfoClass& aircraft);
+    void switchOff();
+    const avnCamera* currentCamera() const;
+    void selectTarget(objIObjectInfoClass& aircraft);
+    void aimCamera(const avnCameraMount& mount, float dt);
+    bool avnBeginRender();
+    void avnEndRender() { m_Canvas.endScene(); }
+
+    const avnEngine& m_Engine;
+    avnCanvas& m_Canvas;
+    /// Without a screen the display stays off.
+    std::optional<Screen> m_Screen;
+    Cameras m_Cameras;
+    objIObjectClass* m_Aircraft = nullptr;
+    avnTVMode m_Mode = avnTVMode::Off;
+    /// Off or the own camera: what was shown before a weapon took the display.
+    avnTVMode m_ReturnMode = avnTVMode::Off;
+    avnTVTracker m_Tracker;
 };

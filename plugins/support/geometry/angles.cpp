@@ -81,6 +81,13 @@ Vector2 geoRotate2D(Vector2 v, float angle)
     return {cosine * v.x - sine * v.y, sine * v.x + cosine * v.y};
 }
 
+Matrix3 geoTurnAxes(const Matrix3& axes, float angle)
+{
+    const float sine = std::sin(angle);
+    const float cosine = std::cos(angle);
+    return {cosine * axes.right - sine * axes.forward, sine * axes.right + cosine * axes.forward, axes.up};
+}
+
 Matrix3 geoRotateAxes(const Matrix3& axes, float angle)
 {
     const float sine = std::sin(angle);

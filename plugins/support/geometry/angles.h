@@ -35,5 +35,7 @@ Attitude geoAnglesFromMatrix(const Matrix3& orientation);
 
 /// Turned anticlockwise, with x to the right and y up.
 [[nodiscard]] Vector2 geoRotate2D(Vector2 v, float angle);
+/// Three axes turned about the third, the second toward the first.
+[[nodiscard]] Matrix3 geoTurnAxes(const Matrix3& axes, float angle);
 /// Three axes turned about the first, the second toward the third.
 [[nodiscard]] Matrix3 geoRotateAxes(const Matrix3& axes, float angle);

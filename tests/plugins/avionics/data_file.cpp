@@ -39,6 +39,23 @@ void DataFile::addRadar()
     set("RadarDisplayACM", "RangeSetting=1|TrackRange=9|ScanBeamAngle=10|ACMMaxPitchAngle=40");
 }
 
+void DataFile::addWarningReceiver(const std::string& type)
+{
+    set("TextureData", "RWRTexture=RWR");
+    set("RWR", "Type=" + type);
+    set("RWR", "SearchPosition=0.8|TrackPosition=0.5|LockPosition=0.2|SearchSize=0.05|TrackSize=0.08|LockSize=0.1|"
+               "TrackSound=TrackSound|LockSound=LockSound|ThreatLibraryFile=Threats.lst");
+    for (const std::string name : {"AirSearch", "AirTrack", "AirLock", "GroundSearch", "GroundTrack", "GroundLock",
+                                   "MissileActivity", "Priority"})
+        sections["RWR"][name + "Texture"] = name;
+}
+
+void DataFile::addTVDisplay()
+{
+    set("TVDisplayData", "UseRadarTexture=FALSE|TVDisplayTextureSize=128|WeaponViewZoomLevel=1|"
+                         "DisplayLimitLeft=16|DisplayLimitRight=112|DisplayLimitTop=32|DisplayLimitBottom=96");
+}
+
 void DataFile::addEveryRadarSymbol()
 {
     std::istringstream types{

@@ -22,6 +22,17 @@ public:
     ///   and the range setting is y = 0.75.
     void addRadar();
 
+    /// A warning receiver of that type on which nothing flashes.
+    ///
+    /// - Search, track and lock lie 0.8, 0.5 and 0.2 from the centre, and have half-sizes of 0.05, 0.08 and 0.1.
+    /// - Textures and sounds are named after their keys: "AirSearch", "Priority", "LockSound"; the background is "RWR".
+    /// - Its threat library is "Threats.lst".
+    void addWarningReceiver(const std::string& type);
+
+    /// A TV display with a texture of its own, 128 pixels wide, whose picture reaches 0.75 to each side and 0.5 up and
+    /// down. It does not zoom, and has no camera.
+    void addTVDisplay();
+
     /// One symbol of each type, with every key that a radar symbol knows, in each of the radar's modes.
     void addEveryRadarSymbol();
 

@@ -98,4 +98,104 @@ TEST_F(HostileRadarData, NeitherCrashesNorHangs)
     EXPECT_EQ(modesFlown.size(), 6u) << "the sweep must reach every mode from off to the ground map";
 }
 
+class HostileWarningAndTVData : public HostileRadarData
+{
+protected:
+    HostileWarningAndTVData()
+    {
+        m_Data = {};
+        m_Data.addRadar();
+        m_Data.addWarningReceiver("TEWS");
+        m_Data.set("RWR", "SearchFlash=1|SearchFlashRate=0.2|TrackFlash=1|TrackFlashRate=0.2|LockFlash=1|"
+                          "LockFlashRate=0.2|ThreatLaunchFlash=1|ThreatLaunchSAMOnly=0|FlashActivityOnLaunch=1|"
+                          "ShowSearchRadar=1|LoBandsMaxFreq=4|HiBandsMinFreq=8");
+        m_Data.addTVDisplay();
+        m_Data.set("TVDisplayData", "OverlayTexture=frame|ApplyFilter=1|FilterMaterial=Tint|CameraViewZoomLevel=1|"
+                                    "TrackingGateColor=0,1,0|GimbleAngleColor=0,1,0,1");
+        m_Data.set("Tint", "DiffuseColor=0,1,0");
+        m_Data.set("CameraData", "CameraFOV=5|CameraPosition=0,5,0|CameraAngles=10,-5|SightTexture=sight|DualFOV=1|"
+                                 "SearchFOV=20|SearchTexture=search|BypassFilter=0|IRImage=1|SeekerGimbleLimit=30|"
+                                 "MaxSeekerRange=9000|SeekerTrackRate=20|TrackingGateType=3|GimbleAngleDisplayType=2");
+
+        m_Own.designatorPod = &m_Missile;
+        m_Mission.targetPoints[1] = {m_Own.position, 5};
+        for (int i = 0; i < 12; ++i) {
+            const WorldPosition place = placeAt(300.0f * i * i, 30.0f * i, -100.0f * i);
+            m_Sites.push_back(&m_Objects.addGroundObject(place, static_cast<GroundCategory>(6 + i)));
+        }
+    }
+
+    const std::string& hostileText() { return kHostileValues[below(std::size(kHostileValues))]; }
+    float oftenHostile(float sound) { return below(3) ? sound : std::strtof(hostileText().c_str(), nullptr); }
+
+    // The records that the engine hands over come from modders' files as well.
+    void fitHostileCameras()
+    {
+        for (std::optional<avnCameraRecord>* slot : {&m_Own.camera, &m_Own.designatorCamera}) {
+            avnCameraRecord& camera = slot->emplace();
+            camera.flags.bits = m_Random();
+            camera.position.y = oftenHostile(5);
+            camera.angles = {oftenHostile(0), oftenHostile(0), 0};
+            camera.fieldOfView = oftenHostile(5);
+            camera.gimbalLimit = oftenHostile(60);
+            camera.trackRate = oftenHostile(200);
+            strCopy(camera.sightTexture, L"sight");
+        }
+        const avnCameraRecord& camera = *m_Own.camera;
+        m_Missile.seeker = {{}, camera.fieldOfView, camera.gimbalLimit, camera.trackRate, {}, camera.flags};
+        if (below(2))
+            m_Own.camera.reset();
+    }
+
+    void stirTheGround()
+    {
+        standin::Object& site = *m_Sites[below(m_Sites.size())];
+        for (standin::Object* emitter : {&site, m_Bandits[below(m_Bandits.size())]}) {
+            emitter->radar.signal = static_cast<RadarSignal>(below(6));
+            emitter->radar.name = below(2) ? L"0" : L"";
+            emitter->radar.searchRange = oftenHostile(50000);
+            emitter->radar.weaponRange = oftenHostile(0);
+        }
+        standin::Object& lacking = below(8) == 0 ? m_Own : below(8) == 0 ? m_Missile : site;
+        lacking.missingInterfaces = {static_cast<ObjectInterface>(below(20))};
+        m_Own.ints[IntValue::SeekerLocked] = below(2);
+        m_Own.route.targetPoint = below(3);
+        if (below(8) == 0)
+            m_Own.route.selectedTargetId = below(2) ? site.id : kNoObject;
+        if (below(8) == 0)
+            m_Own.selectWeapon(WeaponKind::Guided, static_cast<SeekerKind>(2 + 2 * below(6)), 1, &m_Missile);
+    }
+
+    standin::Object& m_Missile = m_Objects.addWeapon();
+    std::vector<standin::Object*> m_Sites;
+};
+
+TEST_F(HostileWarningAndTVData, NeitherCrashesNorHangs)
+{
+    const DataFile sound = m_Data;
+    int framesTracking = 0;
+    int framesWarned = 0;
+    for (int file = 0; file < 300; ++file) {
+        m_Data = sound;
+        m_Data.addWarningReceiver(std::array{"AUDIO_ONLY", "3_RING", "VECTOR", "12_LIGHTS", "TEWS"}[file % 5]);
+        spoil(m_Data);
+        writeFile("Threats.lst", "0=zero\r\n=\r\n" + hostileText() + "=" + hostileText() + "\r" + hostileText());
+        fitHostileCameras();
+        m_Level = static_cast<AvionicsLevel>(file % 3);
+        file % 50 == 0 ? start() : reload();
+
+        for (int step = 0; step < 60; ++step) {
+            stirTheGround();
+            avionics().fltHandleCommand(static_cast<AvionicsCommand>(25 + below(16)));
+            frame(below(10) * 0.03f);
+            standin::RenderTarget view;
+            avionics().fltSetupTVView(&view);
+            framesTracking += avionics().fltIsTVTracking();
+            framesWarned += avionics().fltGetRWRLock();
+        }
+    }
+    EXPECT_GT(framesTracking, 500) << "the sweep must reach a TV display that tracks";
+    EXPECT_GT(framesWarned, 500) << "the sweep must reach a receiver that warns";
+}
+
 } // namespace
