@@ -9,8 +9,10 @@
 
 enum class ViewFlag : uint32_t
 {
-    ThreeScreens = 0x1,        ///< the view spans three screens side by side
-    VerticalFieldOfView = 0x2, ///< `fieldOfView` is measured from top to bottom
+    /// The view spans three screens side by side. `fieldOfView`, of at most 60 degrees, and `aspect` are those of one.
+    ThreeScreens = 0x1,
+    /// The view keeps its height at any aspect: `fieldOfView` is the width of a 4:3 picture that is as high.
+    VerticalFieldOfView = 0x2,
     InfraredImage = 0x4,
 };
 using ViewFlags = FlagSet<ViewFlag>;

@@ -115,11 +115,13 @@ fmgTextKey fmgExtensionKey(const CatalogHeader& header, const fmgCatalogKey& key
     return fmgFileNameKey(header, key, header.fileCount % kExtensionIndexPeriod + index);
 }
 
-void fmgProtectContents(std::span<std::byte> contents, const fmgCatalogKey& key, bool transformed)
+std::array<std::span<const std::byte>, 2> fmgProtectContents(std::span<std::byte> contents, bool isProtected,
+                                                             const fmgCatalogKey& key, bool transformed)
 {
     if (transformed)
         addToContents(contents, 0, contents.size(), key.contentKey2, key.contentKey1);
-    std::ranges::rotate(contents, contents.begin() + contents.size() / 2);
+    const size_t front = isProtected ? contents.size() / 2 : 0;
+    return {contents.subspan(front), contents.first(front)};
 }
 
 void fmgUntransformContents(std::span<std::byte> piece, size_t place, size_t fileSize, const fmgCatalogKey& key)

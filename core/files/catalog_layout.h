@@ -14,6 +14,7 @@
 //
 // The old format has an `OldCatalogHeader`, ANSI texts, and no sizes: a file ends where the next begins.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -126,8 +127,9 @@ struct fmgTextKey
 fmgTextKey fmgFileNameKey(const CatalogHeader& header, const fmgCatalogKey& key, int32_t index);
 fmgTextKey fmgExtensionKey(const CatalogHeader& header, const fmgCatalogKey& key, int32_t index);
 
-/// Turns a whole file's bytes into what a protected catalog stores: transformed if asked, then the second half first.
-void fmgProtectContents(std::span<std::byte> contents, const fmgCatalogKey& key, bool transformed);
+/// Transforms a whole file's bytes if asked, and gives them as two pieces in the order that the catalog stores them.
+[[nodiscard]] std::array<std::span<const std::byte>, 2>
+fmgProtectContents(std::span<std::byte> contents, bool isProtected, const fmgCatalogKey& key, bool transformed);
 
 /// Undoes the transform on the bytes from `place` on of a file of `fileSize` bytes.
 void fmgUntransformContents(std::span<std::byte> piece, size_t place, size_t fileSize, const fmgCatalogKey& key);

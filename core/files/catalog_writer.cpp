@@ -262,9 +262,8 @@ bool CatalogWriter::writeData(ReplacementFile& file, const fmgCatalogKey& key) c
         auto contents = readAgain(item);
         if (!contents)
             return false;
-        if (m_Header.isProtected())
-            fmgProtectContents(*contents, key, item.isTransformed());
-        if (!file.write(*contents))
+        const auto [first, second] = fmgProtectContents(*contents, m_Header.isProtected(), key, item.isTransformed());
+        if (!file.write(first) || !file.write(second))
             return false;
     }
     return true;

@@ -67,7 +67,8 @@ int dllLibraryManagerClass::dllFreeLibrary(const wchar_t* name)
     Lock lock{m_Lock};
     dllLibraryEntry* entry = find(name);
     if (entry && entry->loads > 1) {
-        dbgPrintWarning(L"...DLL library %s still in use (%d).", name, InterlockedDecrement(&entry->loads));
+        const LONG loadsLeft = InterlockedDecrement(&entry->loads);
+        dbgPrintWarning(L"...DLL library %s still in use (%d).", name, loadsLeft);
         return 1;
     }
     if (entry && mayUnloadCurrent()) {

@@ -2,7 +2,6 @@
 
 #include "core/services/binding.h"
 #include "core/services/debug_output.h"
-#include "core/text/tokenizer.h"
 
 namespace {
 
@@ -84,18 +83,16 @@ void verVersionClass::verRequestVersionText(webIHttpClass& web)
     // Screens poll whether or not anybody has started a check.
     if (!m_Host || !m_Path)
         return;
-    m_Response = {};
     m_Connection = web.webConnect(m_Host.get(), false);
     if (m_Connection != kNoWebId)
-        m_Request = web.webGetToMemory(m_Connection, m_Path.get(), m_Response.data(), kResponseBytes);
+        m_Request = m_Response.request(web, m_Connection, m_Path.get());
 }
 
 void verVersionClass::readResponse()
 {
-    wchar_t* afterByteOrderMark = &m_Response[1];
-    if (!looksLikeVersion(afterByteOrderMark))
+    if (!looksLikeVersion(m_Response.text()))
         return;
-    m_OnlineVersion = tokTokenizer{}.tokNextToken(afterByteOrderMark, L"\t\n\v\f\r");
+    m_OnlineVersion = m_Response.cutFirstLine();
     const bool isThisBuild = strCompare(m_OnlineVersion, appGetBuildStamp(), Case::Ignore);
     m_Result = isThisBuild ? OnlineCheck::Current : OnlineCheck::Different;
 }

@@ -3,9 +3,7 @@
 #include "core/ini/ini_file.h"
 #include "core/services/interface_manager_interface.h"
 #include "core/services/version_interface.h"
-#include "core/web/web_client_interface.h"
-
-#include <array>
+#include "core/web/text_reply.h"
 
 class verVersionClass final : public verIVersionClass
 {
@@ -24,8 +22,6 @@ public:
     void verShutdown();
 
 private:
-    static constexpr int kResponseBytes = 2048;
-
     void verRequestVersionText(webIHttpClass& web);
     void readResponse();
     /// `web` is null when the client has gone, and its requests with it.
@@ -39,8 +35,7 @@ private:
     int m_Connection = kNoWebId;
     int m_Request = kNoWebId;
     OnlineCheck m_Result = OnlineCheck::NoAnswer;
-    /// The web client promises one zero byte after a response, and a wide text needs two: hence the extra character.
-    std::array<wchar_t, kResponseBytes / sizeof(wchar_t) + 1> m_Response{};
+    webTextReply m_Response;
     FixedText<24> m_OnlineVersion;
     OwnedText m_Host;
     OwnedText m_Path;

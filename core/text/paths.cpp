@@ -215,9 +215,11 @@ void pathMakeFullPath(const wchar_t* name, TextBuffer out)
 
 PathBuffer pathResolve(const wchar_t* path)
 {
+    if (strIsEmpty(path))
+        return {};
     PathBuffer full;
-    const DWORD length = strIsEmpty(path) ? 0 : GetFullPathNameW(path, kPathLength, full.data(), nullptr);
-    return length > 0 && length < kPathLength ? full : PathBuffer{};
+    const DWORD length = GetFullPathNameW(path, full.capacity(), full.data(), nullptr);
+    return length > 0 && std::max<size_t>(length, std::wcslen(path)) < kPathLength - 1 ? full : PathBuffer{};
 }
 
 int pathRoomForNames(int count)

@@ -6,7 +6,7 @@
 
 // Paths as text; nothing here touches the disk or allocates. The backslash is the only separator. An extension is what
 // follows a dot among the last five characters of the file name, and is given without that dot. `out` may be the
-// buffer that holds one of the arguments.
+// buffer that holds the path, folder or name that is given.
 
 inline constexpr int kPathLength = 260;
 using PathBuffer = FixedText<kPathLength>;
@@ -53,8 +53,8 @@ void pathCombine(const wchar_t* folder, const wchar_t* name, TextBuffer out);
 void pathMakeFileName(const wchar_t* folder, const wchar_t* name, const wchar_t* defaultExtension, TextBuffer out);
 /// `pathCombine` from the current directory.
 void pathMakeFullPath(const wchar_t* name, TextBuffer out);
-/// The full path as Windows reads it, slashes and every ".." included. Empty for an empty path and one that is too
-/// long.
+/// The full path that Windows would open now, with every "." and ".." folded in. Empty for an empty path, and for one
+/// that fills a `PathBuffer`: it may have been cut, and would then name some other file.
 PathBuffer pathResolve(const wchar_t* path);
 
 /// The characters to reserve in a `strListBuffer` that is to be filled with this many names or paths.

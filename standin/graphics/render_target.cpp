@@ -15,11 +15,12 @@ void RenderTarget::setSize(int width, int height)
 
 void RenderTarget::setFieldOfView(float degrees)
 {
-    const float projection = 1 / std::tan(degrees * kRadiansPerDegree / 2);
-    const bool isVertical = description.flags.has(ViewFlag::VerticalFieldOfView);
+    float projection = 1 / std::tan(degrees * kRadiansPerDegree / 2);
+    if (description.flags.has(ViewFlag::VerticalFieldOfView))
+        projection /= description.aspect * 0.75f;
     description.fieldOfView = degrees;
-    description.horizontalProjection = isVertical ? projection / description.aspect : projection;
-    description.verticalProjection = description.horizontalProjection * description.aspect;
+    description.horizontalProjection = description.flags.has(ViewFlag::ThreeScreens) ? projection / 3 : projection;
+    description.verticalProjection = projection * description.aspect;
 }
 
 void RenderTarget::gfxGetViewRecord(gfxViewRecord* view)

@@ -1,5 +1,7 @@
 #include "standin/graphics/software_graphics.h"
 
+#include "standin/graphics/gdi.h"
+
 namespace standin {
 
 namespace {
@@ -22,8 +24,7 @@ void SoftwareGraphics::setScreenSize(int width, int height)
 
 void SoftwareGraphics::present(HWND window) const
 {
-    const auto release = [window](HDC context) { ReleaseDC(window, context); };
-    const std::unique_ptr<HDC__, decltype(release)> context{GetDC(window), release};
+    const auto context = contextOf(window);
     RECT client;
     if (!context || !GetClientRect(window, &client))
         return;

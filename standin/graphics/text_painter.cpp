@@ -1,6 +1,7 @@
 #include "standin/graphics/text_painter.h"
 
 #include "core/text/strings.h"
+#include "standin/graphics/gdi.h"
 #include "standin/graphics/pixels.h"
 
 #include <algorithm>
@@ -36,18 +37,6 @@ int64_t alignedStart(int64_t position, int length, TextAlignment alignment, Text
 }
 
 } // namespace
-
-BITMAPINFO describePixels(int width, int height)
-{
-    BITMAPINFO description{};
-    description.bmiHeader.biSize = sizeof description.bmiHeader;
-    description.bmiHeader.biWidth = width;
-    description.bmiHeader.biHeight = -height; // top row first
-    description.bmiHeader.biPlanes = 1;
-    description.bmiHeader.biBitCount = 32;
-    description.bmiHeader.biCompression = BI_RGB;
-    return description;
-}
 
 TextPainter::TextPainter() : m_Context{CreateCompatibleDC(nullptr)}
 {

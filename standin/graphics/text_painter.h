@@ -31,7 +31,4 @@ private:
     UniqueResource<HDC, DeleteDC> m_Context;
 };
 
-/// Describes the pixels of a `Picture` of that size to GDI.
-BITMAPINFO describePixels(int width, int height);
-
 } // namespace standin

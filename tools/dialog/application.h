@@ -21,6 +21,9 @@ public:
     /// The whole life of the program; gives its exit code, which is 1 after an exception.
     int Main(HINSTANCE instance, const wchar_t* commandLine) noexcept;
 
+    /// The module that the dialogs take their templates and icons from.
+    HINSTANCE Instance() const { return m_Instance; }
+
 protected:
     /// Whether to run on, dispatching messages until WM_QUIT. This one registers the common controls.
     virtual BOOL InitInstance();
@@ -28,7 +31,7 @@ protected:
     /// Opens the help file beside the program, when there is one.
     void OnHelp();
 
-    HINSTANCE m_Instance = nullptr;
+    HINSTANCE m_Instance = GetModuleHandleW(nullptr);
     /// The whole text after the program's name.
     const wchar_t* m_CommandLine = L"";
     CDialog* m_MainWindow = nullptr;

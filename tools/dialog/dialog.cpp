@@ -4,6 +4,16 @@
 
 #include <commctrl.h>
 
+namespace {
+
+HINSTANCE resourceModule()
+{
+    const CWinApp* application = CWinApp::Current();
+    return application ? application->Instance() : GetModuleHandleW(nullptr);
+}
+
+} // namespace
+
 void CDataExchange::Text(int control, TextBuffer text) const
 {
     if (direction == Direction::ToControls)
@@ -16,7 +26,7 @@ void CDataExchange::Text(int control, TextBuffer text) const
 INT_PTR CDialog::DoModal()
 {
     m_Result.reset();
-    CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_TemplateId), nullptr, procedure,
+    CreateDialogParamW(resourceModule(), MAKEINTRESOURCEW(m_TemplateId), nullptr, procedure,
                        reinterpret_cast<LPARAM>(this));
     if (m_Window && !m_Result) {
         ShowWindow(m_Window, SW_SHOWNORMAL);
@@ -126,7 +136,7 @@ void CDialog::SetItemText(int control, const wchar_t* text)
 
 void CDialog::ShowIcon(int iconId)
 {
-    m_Icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(iconId));
+    m_Icon = LoadIconW(resourceModule(), MAKEINTRESOURCEW(iconId));
     for (const WPARAM size : {ICON_BIG, ICON_SMALL})
         SendMessageW(m_Window, WM_SETICON, size, reinterpret_cast<LPARAM>(m_Icon));
 }

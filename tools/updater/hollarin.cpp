@@ -1,9 +1,9 @@
+#include "core/platform/scoped_com.h"
 #include "core/services/binding.h"
 #include "core/services/core_services.h"
 #include "tools/dialog/application.h"
 #include "tools/updater/hollarin_dialog.h"
 
-#include <objbase.h>
 #include <shellapi.h>
 
 namespace {
@@ -20,10 +20,8 @@ void openProgram(const wchar_t* path, const wchar_t* parameters)
     request.lpParameters = parameters;
     request.nShow = SW_SHOWNORMAL;
 
-    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    const ScopedCom com{COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE};
     ShellExecuteExW(&request);
-    if (SUCCEEDED(com))
-        CoUninitialize();
 }
 
 class CHollarinApp : public CWinApp

@@ -2,7 +2,6 @@
 
 #include "core/files/file_functions.h"
 #include "core/text/numbers.h"
-#include "core/text/tokenizer.h"
 #include "core/web/update_server.h"
 #include "tools/updater/signature.h"
 
@@ -74,17 +73,12 @@ UpdateProgress Update::Progress() const
 void Update::requestVersion()
 {
     m_Connection = m_Web.webConnect(webGetUpdateServer().host, false);
-    requestText(kVersionPath);
+    m_Request = m_Reply.request(m_Web, m_Connection, kVersionPath);
 }
 
 void Update::RequestUpdateSize()
 {
-    requestText(m_Files.sizePath);
-}
-
-void Update::requestText(const wchar_t* path)
-{
-    m_Request = m_Web.webGetToMemory(m_Connection, path, m_Reply.data(), kReplyBytes);
+    m_Request = m_Reply.request(m_Web, m_Connection, m_Files.sizePath);
 }
 
 void Update::finishRequest()
@@ -102,7 +96,7 @@ void Update::followDownload()
 
 UpdateState Update::takeVersion()
 {
-    m_OnlineVersion = tokTokenizer{}.tokNextToken(replyAfterByteOrderMark(), L"\t\n\v\f\r");
+    m_OnlineVersion = m_Reply.cutFirstLine();
     // An empty text would otherwise equal the version of an installation that has none.
     if (m_OnlineVersion.empty())
         return StateFailed;
@@ -120,7 +114,7 @@ UpdateState Update::takeVersion()
 
 UpdateState Update::takeSize()
 {
-    const int size = strParseInt(replyAfterByteOrderMark());
+    const int size = strParseInt(m_Reply.text());
     if (size <= 0)
         return StateFailed;
     m_AnnouncedBytes = size;

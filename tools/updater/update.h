@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/platform/unique_handle.h"
+#include "core/web/text_reply.h"
 #include "core/web/web_client.h"
 #include "tools/updater/installation.h"
 #include "tools/updater/update_files.h"
-
-#include <array>
 
 /// An update goes through the first three in order, and ends in one of the others.
 enum class UpdateState
@@ -50,11 +49,8 @@ public:
     const PathBuffer& DownloadPath() const { return m_Files.downloadPath; }
 
 private:
-    static constexpr int kReplyBytes = 2048;
-
     void requestVersion();
     void RequestUpdateSize();
-    void requestText(const wchar_t* path);
     void finishRequest();
     void followDownload();
 
@@ -63,11 +59,8 @@ private:
     UpdateState takeSize();
     UpdateState takeProgram();
 
-    wchar_t* replyAfterByteOrderMark() { return &m_Reply[1]; }
-
-    /// One more than a reply can fill: the zero byte that follows one of odd length is only half a terminator. Stands
-    /// before the client, so that it outlives a request that writes to it.
-    std::array<wchar_t, kReplyBytes / sizeof(wchar_t) + 1> m_Reply{};
+    /// Stands before the client, so that it outlives a request that writes to it.
+    webTextReply m_Reply;
     webHttpClass m_Web;
     int m_Connection = kNoWebId;
     int m_Request = kNoWebId;

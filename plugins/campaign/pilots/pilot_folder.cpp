@@ -33,8 +33,7 @@ PathBuffer mnuGetPilotFilePath(const wchar_t* fileName)
     const PathBuffer folder = mnuGetPilotFolder();
     PathBuffer path;
     pathMakeFileName(folder, fileName, L"plt", path);
-    const bool mayBeCut = path.view().size() == kPathLength - 1;
-    return !mayBeCut && liesInside(path, folder.empty() ? kCurrentFolder : folder.c_str()) ? path : PathBuffer{};
+    return liesInside(path, folder.empty() ? kCurrentFolder : folder.c_str()) ? path : PathBuffer{};
 }
 
 bool mnuIsFilePresent(const wchar_t* path)

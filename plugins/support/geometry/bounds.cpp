@@ -188,7 +188,7 @@ bool geoSphereContainsPoint(const geoSphere& sphere, const Vector3& point)
 
 bool geoSegmentHitsSphere(const geoSphere& sphere, const Vector3& a, const Vector3& b)
 {
-    // As long as the centre is far from the line.
+    // Its length is the centre's distance from the line.
     const Vector3 normal = geoCross(geoNormalize(a - b), sphere.centre - b);
     return geoDot(normal, normal) < sphere.radius * sphere.radius;
 }

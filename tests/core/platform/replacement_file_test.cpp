@@ -1,4 +1,5 @@
 #include "core/platform/replacement_file.h"
+#include "core/text/paths.h"
 #include "tests/support/files.h"
 
 #include <gmock/gmock.h>
@@ -46,6 +47,8 @@ TEST_F(Replacement, LeavesEverythingAsItWasWhenAbandonedOrRefused)
         EXPECT_FALSE(replaceFile(L"Save.dat", bytes("refused")));
     }
     EXPECT_FALSE(replaceFile(L"Missing\\Save.dat", bytes("no folder")));
+    const PathBuffer cutShort{(m_Scratch.path() / std::wstring(kPathLength, L'a')).native()};
+    EXPECT_FALSE(replaceFile(cutShort, bytes("under another name")));
 
     EXPECT_EQ(readFile(L"Save.dat"), "old");
     EXPECT_THAT(listFolder(), ElementsAre(L"Save.dat"));

@@ -31,7 +31,7 @@ TEST(CoreServices, AreRegisteredWhileRunningAndCanStartAgain)
 {
     for (int run = 0; run < 2; ++run) {
         ASSERT_EQ(sysStartCoreServices(), 1);
-        for (const wchar_t* code : {L"DBG", L"MEM", L"DLL", L"MTD", L"FMG", L"RND", L"CLK", L"APP"})
+        for (const wchar_t* code : {L"DBG", L"MEM", L"DLL", L"MTD", L"FMG", L"RND", L"CLK", L"OPT", L"VER", L"APP"})
             EXPECT_GE(g_InterfaceManager.intGetReferenceCount(code), 0) << code;
         EXPECT_FALSE(strIsEmpty(appCallGetUserName()));
 

@@ -33,7 +33,7 @@ TEST(ModuleMemory, EachBlockGoesBackToTheHeapThatGaveIt)
     memDelete(late);
 }
 
-TEST(MemoryManager, BlocksAreEvenSizedAndSurviveACompaction)
+TEST(MemoryManager, RefusesImpossibleSizesAndKeepsBlocksThroughACompaction)
 {
     memMemoryManagerClass manager;
     manager.memCreateHeap();

@@ -50,8 +50,8 @@ TEST_F(Options, EverySaveWritesButOnlyTheLastHoldersReadsBack)
     EXPECT_EQ(second->iniGetFloat(L"Sound", L"Volume"), 1e-9f);
 
     EXPECT_TRUE(second.saveAndRelease());
-    EXPECT_EQ(
-        OptionsFile {} -> iniGetFloat(L"Sound", L"Volume", 1), 0);
+    const OptionsFile third;
+    EXPECT_EQ(third->iniGetFloat(L"Sound", L"Volume", 1), 0);
 }
 
 TEST_F(Options, KeepsItsValuesWhenTheSaveOrTheReadingBackFails)

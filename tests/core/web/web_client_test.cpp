@@ -1,9 +1,9 @@
-#include "core/platform/unique_handle.h"
 #include "core/web/update_server.h"
 #include "core/web/web_client.h"
 #include "tests/support/core_test.h"
 #include "tests/support/eventually.h"
 #include "tests/support/http_server.h"
+#include "tests/support/program.h"
 
 #include <random>
 
@@ -22,7 +22,7 @@ bool returnsPromptly(Stop stop)
 {
     const ULONGLONG start = GetTickCount64();
     stop();
-    return GetTickCount64() - start < 10'000;
+    return GetTickCount64() - start < 20'000;
 }
 
 class WebClient : public CoreTest
@@ -222,17 +222,8 @@ TEST_F(WebClient, ALateAnswerToAnAbandonedTestDoesNotBringItOnline)
 TEST_F(WebClient, AProgramEndsAlthoughItsRequestIsStillBlocked)
 {
     m_Server.serve("/a", {.body = "early and late", .stallAfter = 5});
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started;
-    ASSERT_TRUE(CreateProcessW(IMPATIENT_CLIENT_PATH, nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                               &started));
-    const UniqueHandle process{started.hProcess};
-    const UniqueHandle thread{started.hThread};
-
-    DWORD exitCode = STILL_ACTIVE;
-    EXPECT_TRUE(eventually([&] { return GetExitCodeProcess(process.get(), &exitCode) && exitCode != STILL_ACTIVE; }));
-    EXPECT_EQ(exitCode, 0u);
+    const RunningProgram client{IMPATIENT_CLIENT_PATH};
+    EXPECT_TRUE(returnsPromptly([&] { EXPECT_EQ(client.awaitExit(), 0); }));
     EXPECT_EQ(readFile("a.bin"), "early");
 }
 

@@ -1,4 +1,6 @@
+#include "plugins/support/geometry/vectors.h"
 #include "tests/plugins/avionics/avionics_test.h"
+#include "tests/plugins/avionics/hud/full_hud.h"
 
 #include <set>
 
@@ -72,6 +74,74 @@ protected:
     std::mt19937 m_Random{20260};
     std::vector<standin::Object*> m_Bandits;
 };
+
+class HostileHUDData : public HostileRadarData
+{
+protected:
+    HostileHUDData()
+    {
+        m_Data = {};
+        addFullHUD(m_Data);
+        m_Graphics.recording = true;
+        m_Own.fly(0, 200);
+        m_Own.gunSight.emplace().defaultRange = 600;
+        m_Own.gunAmmunition.emplace().muzzleSpeed = 1000;
+        m_Bandits[3]->position = placeAt(6000);
+    }
+
+    void stirTheCockpit()
+    {
+        const auto angle = [&] { return radians(15.0f * below(25) - 180); };
+        m_Own.attitude.pitch = below(3) ? 0 : angle();
+        m_Own.attitude.roll = angle();
+        m_Graphics.screen.orientation = standin::orientationOf(below(4) ? m_Own.attitude : Attitude{angle(), 0.5f, 0});
+        m_Graphics.screen.zoom = below(4);
+        m_Own.selectWeapon(static_cast<WeaponKind>(below(3) ? below(10) : 1),
+                           static_cast<SeekerKind>(below(3) ? below(14) : 0), 2, &m_Store);
+        m_Own.ints[IntValue::LandingConfiguration] = below(2);
+        m_Store.record.emplace<WeaponRecord>().type = static_cast<WeaponType>(below(2));
+    }
+
+    bool isAllFinite() const
+    {
+        return std::ranges::all_of(m_Graphics.quads, [](const standin::DrawnQuad& quad) {
+            return std::ranges::all_of(quad.corners, [](const gfxQuadVertex& corner) {
+                return std::ranges::all_of(std::array{corner.x, corner.y, corner.u, corner.v},
+                                           [](float value) { return std::isfinite(value); });
+            });
+        });
+    }
+
+    standin::Object& m_Store = m_Objects.addWeapon();
+};
+
+TEST_F(HostileHUDData, NeitherCrashesNorHangsNorHandsOnANonNumber)
+{
+    const DataFile sound = m_Data;
+    int framesWithTarget = 0;
+    start();
+    for (int file = 0; file < 200; ++file) {
+        m_Data = sound;
+        spoil(m_Data);
+        m_Data.addRadar();
+        m_Graphics.screen.description.flags.bits = below(4);
+        m_Own.attitude = {};
+        reload();
+        for (int sweep = 0; sweep < 30; ++sweep)
+            avionics().fltUpdate(0.05f);
+        lock(*m_Bandits[3]);
+
+        for (int step = 0; step < 8; ++step) {
+            frame(0.2f);
+            Vector3 aim{};
+            avionics().fltGetAimingPoint(&aim);
+            ASSERT_TRUE(isAllFinite() && geoLength(aim) < 1.001f) << "file " << file;
+            framesWithTarget += avionics().fltGetLockedTargetId() != kNoObject && m_Graphics.texts.size() > 20;
+            stirTheCockpit();
+        }
+    }
+    EXPECT_GT(framesWithTarget, 200) << "the sweep must reach the symbols that need a locked target";
+}
 
 TEST_F(HostileRadarData, NeitherCrashesNorHangs)
 {

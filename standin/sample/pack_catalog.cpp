@@ -1,0 +1,71 @@
+// Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected FILE...
+//
+// Files are stored under their names alone. A PNG file is stored as a BMP file, which the game can read but which would
+// be too large to keep in the repository.
+
+#include "core/files/catalog.h"
+#include "core/images/bitmap_image.h"
+#include "core/services/core_services.h"
+#include "standin/graphics/png_file.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kStamp = 1;
+
+void convertToBitmap(const fs::path& png, const fs::path& bitmap)
+{
+    const auto picture = standin::readPng(png.c_str());
+    if (!picture)
+        throw std::runtime_error{"cannot read " + png.string()};
+    imgBMPImageClass image{picture->width, picture->height, 24};
+    const int stride = picture->width * static_cast<int>(sizeof(uint32_t));
+    if (!image.imgCopyFrom(picture->pixels.data(), stride, imgPixelFormat(PixelFormat::Argb32)) ||
+        !image.imgSave(bitmap.c_str()))
+        throw std::runtime_error{"cannot write " + bitmap.string()};
+}
+
+/// With a drive and backslashes, whatever the build system wrote.
+fs::path fullPath(const wchar_t* argument)
+{
+    return fs::absolute(argument).make_preferred();
+}
+
+void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
+{
+    const ScopedCoreServices services;
+    const fs::path converted = fs::absolute(path.stem());
+    fs::create_directories(converted);
+    fs::create_directories(path.parent_path());
+
+    fmgCatalogClass catalog;
+    for (const wchar_t* file : files) {
+        fs::path source = fullPath(file);
+        if (source.extension() == L".png") {
+            const fs::path bitmap = converted / source.filename().replace_extension(L"BMP");
+            convertToBitmap(std::exchange(source, bitmap), bitmap);
+        }
+        catalog.fmgAddCatalogFile(source.c_str());
+    }
+    // The writer leaves out what it cannot open.
+    if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, kStamp) ||
+        fmgCatalogClass{path.c_str()}.fmgGetEntryCount() != std::ssize(files))
+        throw std::runtime_error{"cannot pack every file into " + path.string()};
+}
+
+} // namespace
+
+int wmain(int count, wchar_t** arguments)
+try {
+    if (count < 4)
+        throw std::runtime_error{"usage: pack_catalog CATALOG plain|protected FILE..."};
+    pack(fullPath(arguments[1]), strView(arguments[2]) == L"protected", {arguments + 3, arguments + count});
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "pack_catalog: %s\n", error.what());
+    return 1;
+}

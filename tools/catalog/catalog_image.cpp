@@ -1,0 +1,94 @@
+#include "tools/catalog/catalog_image.h"
+
+#include "core/platform/byte_reader.h"
+
+#include <algorithm>
+
+namespace {
+
+// The file name must fit a path with the ".\" before it and the extension behind.
+constexpr size_t kLongestTitle = kPathLength - std::size(L".\\.CAT");
+
+bool dataIsInOrder(std::span<const fmgCatalogEntry> entries, int64_t start)
+{
+    int64_t end = start;
+    for (const fmgCatalogEntry& entry : entries) {
+        const bool shared = entry.flags & kEntryShared;
+        if (shared ? entry.position < start : entry.position != end)
+            return false;
+        end += shared ? 0 : entry.size;
+    }
+    return !entries.empty() && catalogSizeOf(entries) == end;
+}
+
+} // namespace
+
+CatalogTitle CatalogTitle::of(const wchar_t* path)
+{
+    PathBuffer name;
+    pathGetBaseName(SplitPath{path}.fileName.c_str(), name);
+    CatalogTitle title;
+    std::ranges::copy(name.view(), title.text.begin());
+    return title;
+}
+
+bool CatalogTitle::isBare() const
+{
+    const std::wstring_view title{text.begin(), std::ranges::find(text, L'\0')};
+    return !title.empty() && title.size() <= kLongestTitle && title.find_first_of(L"\\/:") == title.npos;
+}
+
+std::wstring CatalogTitle::fileName(const wchar_t* extension) const
+{
+    return std::wstring{text.data()} + L'.' + extension;
+}
+
+CatalogHeader CatalogImage::storedHeader() const
+{
+    CatalogHeader stored = header;
+    stored.setMagic(kCatalogMagic);
+    const fmgCatalogKey key = fmgMakeCatalogKey(header, ByteReader{table}.read<CatalogSeal>());
+    stored.fileCount = fmgAddOffset(header.fileCount, key.countOffset);
+    return stored;
+}
+
+std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const std::wstring& fileName) const
+{
+    if (header.version < 1 || header.version > kNewestCatalogVersion)
+        return std::nullopt;
+    auto directory = fmgReadDirectoryImage(fileName.c_str(), storedHeader(), table);
+    if (!directory || directory->largestSize != largestSize ||
+        !dataIsInOrder(directory->entries, sizeof header + table.size()) ||
+        header.dataSize > catalogSizeOf(directory->entries))
+        return std::nullopt;
+
+    for (fmgCatalogEntry& entry : directory->entries) {
+        if (header.transforms(entry.name.c_str()))
+            entry.flags |= kEntryTransformed;
+    }
+    return directory;
+}
+
+std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const CatalogTitle& title) const
+{
+    if (!title.isBare())
+        return std::nullopt;
+    auto directory = readDirectory(title.fileName(kCatalogExtension));
+    return directory ? directory : readDirectory(title.fileName(kAddOnExtension));
+}
+
+int64_t catalogSizeOf(std::span<const fmgCatalogEntry> entries)
+{
+    int64_t size = 0;
+    for (const fmgCatalogEntry& entry : entries)
+        size = std::max(size, int64_t{entry.position} + entry.size);
+    return size;
+}
+
+SplitPath::SplitPath(const wchar_t* path)
+{
+    const std::wstring_view whole = strView(path);
+    const size_t nameStart = whole.find_last_of(L"\\/:") + 1;
+    folder = nameStart == 0 ? kCurrentFolder : whole.substr(0, nameStart);
+    fileName = whole.substr(nameStart);
+}

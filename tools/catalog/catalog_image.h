@@ -1,0 +1,57 @@
+#pragma once
+
+// What patches and compressed catalogs hold of a catalog besides its entries' data.
+
+#include "core/files/catalog.h"
+
+#include <array>
+
+inline constexpr wchar_t kCatalogExtension[] = L"CAT";
+/// An add-on's catalog may be installed under this extension instead.
+inline constexpr wchar_t kAddOnExtension[] = L"DLC";
+
+/// A catalog's file name without folder and extension, as the files hold it: padded with zeros.
+struct CatalogTitle
+{
+    static CatalogTitle of(const wchar_t* path);
+
+    /// Whether it is terminated and can name nothing but a file in the current folder.
+    bool isBare() const;
+    /// For a bare title. The extension is added whatever the title ends in.
+    std::wstring fileName(const wchar_t* extension) const;
+
+    std::array<wchar_t, kPathLength> text{};
+};
+static_assert(sizeof(CatalogTitle) == 520);
+
+/// Enough of a catalog to rebuild it around its entries' data.
+struct CatalogImage
+{
+    /// The header as the catalog stores it.
+    CatalogHeader storedHeader() const;
+
+    /// The directory, for a catalog with this file name. Nothing when it is damaged, when it is protected under another
+    /// name, or when it does not say that the entries' data follows the table in order and without gaps.
+    std::optional<fmgCatalogDirectory> readDirectory(const std::wstring& fileName) const;
+    /// The same for either extension that a catalog is installed under.
+    std::optional<fmgCatalogDirectory> readDirectory(const CatalogTitle& title) const;
+
+    /// With the real file count; the magic is of no account.
+    CatalogHeader header{};
+    int32_t largestSize = 0;
+    /// The catalog's bytes between its header and its first entry's data.
+    std::vector<std::byte> table;
+};
+
+/// Where the data of a directory's entries ends.
+int64_t catalogSizeOf(std::span<const fmgCatalogEntry> entries);
+
+/// A path cut where its file name begins, after a drive or either kind of slash.
+struct SplitPath
+{
+    explicit SplitPath(const wchar_t* path);
+
+    /// ".\" when the path has none.
+    std::wstring folder;
+    std::wstring fileName;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+
+// The bytes 00 and FF are followed by a count of 1 to 255; every other byte stands for itself.
+
+/// The packed size; nothing when `out` is too small.
+std::optional<size_t> cmpCompressRLE(std::span<std::byte> out, std::span<const std::byte> entry);
+
+/// Whether `packed` fills `out` exactly.
+bool cmpDecompressRLE(std::span<std::byte> out, std::span<const std::byte> packed);
