@@ -49,7 +49,7 @@ auto* itemAt(Items& items, int64_t index)
 /// Answers an operation that takes a buffer and its size.
 inline void copyOut(std::wstring_view text, wchar_t* buffer, int size)
 {
-    strCopy({buffer, static_cast<size_t>(std::max(size, 0))}, text);
+    strCopy(strBuffer(buffer, size), text);
 }
 
 } // namespace standin

@@ -13,7 +13,9 @@ try {
     if (!fmgReleaseCatalog())
         return false;
 
-    DiskFile file = DiskFile::open(source);
+    // The file is opened again later, perhaps from another directory.
+    const PathBuffer fullPath = pathResolve(source);
+    DiskFile file = DiskFile::open(fullPath);
     if (!file) {
         dbgPrintError(L"Unable to open catalog file %s!", fileName);
         return false;
@@ -22,7 +24,7 @@ try {
     if (!directory)
         return false;
     adopt(std::move(*directory), fileName);
-    pathMakeFullPath(source, m_Path);
+    m_Path = fullPath;
     fmgBuildIndex();
     return true;
 } catch (const std::bad_alloc&) {

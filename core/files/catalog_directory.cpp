@@ -31,10 +31,9 @@ std::wstring fromAnsi(std::span<const std::byte> bytes)
 
 std::wstring fromUtf16(std::span<const std::byte> bytes, uint32_t shift)
 {
-    ByteReader units{bytes};
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::wstring text = strFromUtf16(bytes);
     for (wchar_t& unit : text)
-        unit = static_cast<wchar_t>(units.read<uint16_t>() - shift);
+        unit = static_cast<wchar_t>(unit - shift);
     return terminated(std::move(text));
 }
 
@@ -142,7 +141,7 @@ bool DirectoryReader::readOwnName(ByteReader& bytes)
         return false;
     }
     const std::wstring ownName = readText(bytes, length, m_Key.ownNameShift);
-    if (!bytes.ok() || !strCompare(ownName.c_str(), m_FileName, Case::Ignore)) {
+    if (!bytes.ok() || !strCompare(ownName.c_str(), nameOnDisk(m_FileName), Case::Ignore)) {
         dbgPrintError(L"Secure filename check failed on  %s! Invalid filename %s", m_FileName, ownName.c_str());
         return false;
     }

@@ -37,11 +37,12 @@ int fmgCatalogFile::readSwappedHalves(std::span<std::byte> buffer)
     if (m_Place >= half)
         return m_Archive->readAt(m_Start + m_Place - half, buffer);
 
+    // Taken in stored order, the two parts of a whole file need no seek between them.
     const auto front = buffer.first(std::min(buffer.size(), static_cast<size_t>(half - m_Place)));
+    const auto back = buffer.subspan(front.size());
+    const int fromBack = back.empty() ? 0 : m_Archive->readAt(m_Start, back);
     const int fromFront = m_Archive->readAt(m_Start + m_Place + (m_Size - half), front);
-    if (fromFront != std::ssize(front))
-        return fromFront;
-    return fromFront + std::max(0, m_Archive->readAt(m_Start, buffer.subspan(front.size())));
+    return fromFront == std::ssize(front) ? fromFront + std::max(0, fromBack) : fromFront;
 }
 
 int fmgCatalogFile::seek(int offset, SeekOrigin origin)

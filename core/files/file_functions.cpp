@@ -6,8 +6,6 @@
 #include "core/services/binding.h"
 #include "core/text/paths.h"
 
-#include <algorithm>
-
 #include <direct.h>
 
 namespace {
@@ -122,7 +120,7 @@ bool pathDeleteFile(const wchar_t* name)
 
 void pathDeleteFiles(const wchar_t* mask)
 {
-    strListBuffer names{std::min(pathCountFiles(mask), INT_MAX / kPathLength) * kPathLength};
+    strListBuffer names{pathRoomForNames(pathCountFiles(mask))};
     pathListFiles(names, mask, false);
     for (const wchar_t* name : names)
         pathDeleteFile(name);

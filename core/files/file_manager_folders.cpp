@@ -17,12 +17,6 @@ const wchar_t* orCurrentFolder(const wchar_t* path)
     return strIsEmpty(path) ? kCurrentFolder : path;
 }
 
-void copyOut(const wchar_t* text, wchar_t* out, int size)
-{
-    if (out && size > 0)
-        strCopy({out, static_cast<size_t>(size)}, text);
-}
-
 } // namespace
 
 void fmgFileManagerClass::fmgSetBaseDirectory(const wchar_t* path)
@@ -34,7 +28,7 @@ void fmgFileManagerClass::fmgSetBaseDirectory(const wchar_t* path)
 void fmgFileManagerClass::fmgGetBaseDirectory(wchar_t* out, int size)
 {
     Lock lock{m_Lock};
-    copyOut(m_BaseFolder, out, size);
+    strCopy(strBuffer(out, size), m_BaseFolder.view());
 }
 
 PathBuffer fmgFileManagerClass::inBaseFolder(const wchar_t* name) const
@@ -95,7 +89,7 @@ void fmgFileManagerClass::fmgSetCacheDirectory(const wchar_t* path)
 void fmgFileManagerClass::fmgGetCacheDirectory(wchar_t* out, int size)
 {
     Lock lock{m_Lock};
-    copyOut(m_CacheFolder, out, size);
+    strCopy(strBuffer(out, size), m_CacheFolder.view());
 }
 
 void fmgFileManagerClass::fmgEnableCache(int enable)

@@ -22,10 +22,7 @@ constexpr FileType kFileTypes[] = {
 
 int imgIImageFileClass::imgGetSourceFileName(wchar_t* out, int size)
 {
-    if (!out || size <= 0)
-        return 0;
-    strCopy({out, static_cast<size_t>(size)}, m_SourceName.view());
-    return !m_SourceName.empty();
+    return strCopy(strBuffer(out, size), m_SourceName.view()) && !m_SourceName.empty();
 }
 
 UniqueImage imgOpenImageFile(const wchar_t* fileName)

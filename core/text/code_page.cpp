@@ -1,6 +1,16 @@
 #include "core/text/code_page.h"
 
+#include <algorithm>
+
 #include <windows.h>
+
+std::wstring strFromUtf16(std::span<const std::byte> bytes)
+{
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    const std::span units = std::as_writable_bytes(std::span{text});
+    std::ranges::copy(bytes.first(units.size()), units.begin());
+    return text;
+}
 
 std::wstring strFromAnsi(std::string_view text)
 {

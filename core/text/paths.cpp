@@ -1,6 +1,7 @@
 #include "core/text/paths.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include <windows.h>
@@ -219,6 +220,11 @@ PathBuffer pathResolve(const wchar_t* path)
     PathBuffer full;
     const DWORD length = GetFullPathNameW(path, full.capacity(), full.data(), nullptr);
     return length > 0 && std::max<size_t>(length, std::wcslen(path)) < kPathLength - 1 ? full : PathBuffer{};
+}
+
+int pathRoomForNames(int count)
+{
+    return std::clamp(count, 0, INT_MAX / kPathLength) * kPathLength;
 }
 
 wchar_t* pathMakeValidFileName(wchar_t* text)

@@ -57,5 +57,8 @@ void pathMakeFullPath(const wchar_t* name, TextBuffer out);
 /// that fills a `PathBuffer`: it may have been cut, and would then name some other file.
 PathBuffer pathResolve(const wchar_t* path);
 
+/// The characters to reserve in a `strListBuffer` that is to be filled with this many names or paths.
+int pathRoomForNames(int count);
+
 /// Trims the text and turns what a file name cannot hold into "_". A leading drive, such as "C:", is kept.
 wchar_t* pathMakeValidFileName(wchar_t* text);

@@ -10,6 +10,12 @@
 /// A caller's buffer, terminator included. What is written to one is cut to fit and always terminated.
 using TextBuffer = std::span<wchar_t>;
 
+/// The buffer of an interface operation that is given a pointer and a size. Empty for null or a size below 1.
+inline TextBuffer strBuffer(wchar_t* buffer, int size)
+{
+    return buffer && size > 0 ? TextBuffer{buffer, static_cast<size_t>(size)} : TextBuffer{};
+}
+
 /// Ignoring case folds A-Z only.
 enum class Case
 {

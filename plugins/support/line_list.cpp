@@ -13,13 +13,9 @@ namespace {
 std::wstring decode(std::span<const std::byte> bytes)
 {
     ByteReader reader{bytes};
-    if (reader.read<wchar_t>() != kByteOrderMark)
-        return strFromAnsi({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
-
-    std::wstring text(reader.remaining() / sizeof(wchar_t), L'\0');
-    for (wchar_t& c : text)
-        c = reader.read<wchar_t>();
-    return text;
+    if (reader.read<wchar_t>() == kByteOrderMark)
+        return strFromUtf16(bytes.subspan(reader.position()));
+    return strFromAnsi({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 /// Terminates the line and returns the start of the next.

@@ -4,7 +4,6 @@
 #include "engine/text_manager.h"
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 namespace {
@@ -131,9 +130,4 @@ MenuText mnuGetSelectedText(mnuIListControlClass& control)
     MenuText text;
     control.mnuGetSelectedText(text.data(), text.capacity());
     return text;
-}
-
-int mnuRoomForNames(int count)
-{
-    return std::clamp(count, 0, INT_MAX / kRecordTextLength) * kRecordTextLength;
 }

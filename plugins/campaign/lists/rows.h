@@ -50,6 +50,3 @@ int mnuSelectById(mnuIListControlClass& control, RowIds& ids, int id);
 int mnuGetSelectedId(mnuIListControlClass& control, RowIds& ids);
 /// Empty when no row is selected.
 MenuText mnuGetSelectedText(mnuIListControlClass& control);
-
-/// The characters to reserve in a `strListBuffer` that is to be filled with this many names.
-int mnuRoomForNames(int count);

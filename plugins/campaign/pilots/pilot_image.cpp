@@ -1,6 +1,7 @@
 #include "plugins/campaign/pilots/pilot_image.h"
 
 #include "core/files/managed_file.h"
+#include "core/text/code_page.h"
 #include "core/text/strings.h"
 
 #include <algorithm>
@@ -17,9 +18,7 @@ std::wstring readText(ByteReader& in, uint32_t limit)
     const auto length = in.read<uint32_t>();
     if (length < 1 || length > limit)
         in.fail();
-    const auto bytes = in.take(int64_t{length} * int64_t{sizeof(wchar_t)});
-    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
-    std::ranges::copy(bytes, std::as_writable_bytes(std::span{text}).begin());
+    const std::wstring text = strFromUtf16(in.take(int64_t{length} * int64_t{sizeof(wchar_t)}));
     return text.substr(0, text.find(L'\0'));
 }
 

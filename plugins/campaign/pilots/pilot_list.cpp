@@ -41,7 +41,7 @@ void addCatalogPortraits(mnuIListControlClass& control, const wchar_t* folder)
     const int count = g_Binding.files ? g_Binding.files->fmgCountCatalogFiles(folderName, extension) : 0;
     if (count <= 0)
         return;
-    strListBuffer names{mnuRoomForNames(count)};
+    strListBuffer names{pathRoomForNames(count)};
     g_Binding.files->fmgListCatalogFiles(&names, folderName, extension, true);
     for (const wchar_t* name : names)
         control.mnuAddText(name);
@@ -51,7 +51,7 @@ void addDiskPortraits(mnuIListControlClass& control, const wchar_t* folder, cons
 {
     PathBuffer mask;
     pathMakeFileName(folder, L"*", extension, mask);
-    strListBuffer names{mnuRoomForNames(pathCountFiles(mask))};
+    strListBuffer names{pathRoomForNames(pathCountFiles(mask))};
     pathListFiles(names, mask, true);
     for (const wchar_t* name : names) {
         if (control.mnuFindText(name, 0) == kNoRow)

@@ -41,22 +41,29 @@ int newPilotId(iniFileClass& roster)
     }
 }
 
+bool addCurrentPilot(iniFileClass& roster, const wchar_t* displayName)
+{
+    const CurrentPilotSection previous = mnuFindCurrentPilot(roster);
+    const int id = newPilotId(roster);
+    const IniText section = mnuGetPilotSectionName(mnuCountPilots(roster) + 1);
+    if (mnuSetCurrentPilotId(roster, id) && roster.iniSetString(section, kPilotDisplayNameKey, displayName) &&
+        roster.iniSetString(section, kPilotFileNameKey, fileNameFor(id)) &&
+        roster.iniSetInt(section, kPilotIdKey, id) && roster.iniWrite())
+        return true;
+
+    // The roster may stay in memory, and its next save would keep a pilot who has no file. Reloading is no way back,
+    // since a file that cannot be saved may not be readable either.
+    roster.iniDeleteSection(section);
+    mnuSetCurrentPilotId(roster, previous.found ? mnuGetSectionPilotId(roster, previous.number) : kNoPilot);
+    return false;
+}
+
 /// Saves changes that were all made. Others are taken back, or the next save of the roster would keep half of them.
 bool saveOrUndo(iniFileClass& roster, bool allMade)
 {
     if (!allMade)
         roster.iniReload();
     return allMade && roster.iniWrite();
-}
-
-bool addCurrentPilot(iniFileClass& roster, const wchar_t* displayName)
-{
-    const int id = newPilotId(roster);
-    const IniText section = mnuGetPilotSectionName(mnuCountPilots(roster) + 1);
-    return saveOrUndo(roster, mnuSetCurrentPilotId(roster, id) &&
-                                  roster.iniSetString(section, kPilotDisplayNameKey, displayName) &&
-                                  roster.iniSetString(section, kPilotFileNameKey, fileNameFor(id)) &&
-                                  roster.iniSetInt(section, kPilotIdKey, id));
 }
 
 /// Every other section moves up, with or without an id: a gap in the numbers would hide all the pilots behind it.

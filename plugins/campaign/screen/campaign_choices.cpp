@@ -1,12 +1,12 @@
 // The choices that stand by themselves: campaign, force, aircraft, the two levels and the mercenary funds.
 
 #include "core/ini/ini_file.h"
+#include "core/text/numbers.h"
 #include "plugins/campaign/lists/aircraft_list.h"
 #include "plugins/campaign/menu/campaign_options.h"
 #include "plugins/campaign/screen/campaign_screen.h"
 
 #include <algorithm>
-#include <cwchar>
 
 namespace {
 
@@ -14,8 +14,8 @@ constexpr int kForceCount = 2;
 
 constexpr int kRegularUnitRow = 0;
 constexpr int kInitialFunds = 10'000;
-constexpr long kLeastFunds = 100;
-constexpr long kMostFunds = 10'000'000;
+constexpr int kLeastFunds = 100;
+constexpr int kMostFunds = 10'000'000;
 
 } // namespace
 
@@ -33,7 +33,7 @@ void ArdwinkelClass::mnuFillCampaignList()
     if (!control)
         return;
     control->mnuClear();
-    if (!m_CampaignNames.strListReserve(mnuRoomForNames(m_Engine.campaigns->cpeGetCampaignCount())))
+    if (!m_CampaignNames.strListReserve(pathRoomForNames(m_Engine.campaigns->cpeGetCampaignCount())))
         return;
     m_Engine.campaigns->cpeGetCampaignNames(&m_CampaignNames);
 
@@ -176,6 +176,6 @@ void ArdwinkelClass::mnuReadMercenaryFunds()
     if (mnuIEditControlClass* field = edit(kFundsField); field && isMercenary()) {
         MenuText text;
         field->mnuGetText(text.data(), text.capacity());
-        m_Settings.mercenaryFunds = std::clamp(std::wcstol(text, nullptr, 10), kLeastFunds, kMostFunds);
+        m_Settings.mercenaryFunds = std::clamp(strParseInt(text), kLeastFunds, kMostFunds);
     }
 }

@@ -134,6 +134,18 @@ TEST_F(FileManager, AClosedCatalogHandleComesBackFromAnyDirectory)
     EXPECT_EQ(m_Files.fmgOpenFile(L"a.txt", FileSource::Any), kNoFile);
 }
 
+TEST_F(FileManager, ACatalogIsReadableUnderAPathWithSlashes)
+{
+    pathMakeDirectory(L"Mods");
+    for (const bool isProtected : {false, true}) {
+        const std::wstring path = (m_Scratch.path() / L"Mods" / L"Data.cat").generic_wstring();
+        writeCatalog(path.c_str(), {{L"A.TXT", "abc"}}, isProtected);
+        ASSERT_EQ(m_Files.fmgOpenCatalog(path.c_str(), kPriorityFixed), 1);
+        EXPECT_EQ(contentsOf(L"a.txt"), "abc");
+        m_Files.fmgCloseCatalog(path.c_str());
+    }
+}
+
 TEST_F(FileManager, StampsAndLayoutDecideWhichCatalogsOpen)
 {
     writeCatalog(L"Plain.cat", {{L"A.TXT", "a"}}, false, 7);

@@ -194,6 +194,19 @@ TEST_F(Pilots, NoFileComesOrGoesWhileTheRosterCannotBeSaved)
     EXPECT_THAT(pilotFiles(), ElementsAre(L"Ada.plt", L"Bo.plt"));
 }
 
+TEST_F(Pilots, APilotWhoCouldNotBeCreatedIsNotSavedLater)
+{
+    makeRoster(2, {{1, "Ada"}, {2, "Bo"}});
+    const BorrowedRoster keptInMemory;
+    {
+        const UniqueHandle backup = lockFile(kFolder / L"PilotList.ini");
+        EXPECT_FALSE(mnuCreateDefaultPilot());
+    }
+    EXPECT_EQ(mnuGetCurrentPilotId(), 2);
+    mnuSelectPilotById(1);
+    EXPECT_THAT(savedPilots(), ElementsAre(L"Ada=1", L"Bo=2"));
+}
+
 TEST_F(Pilots, ValidationDropsPilotsWithoutAValidFileAndClosesTheGaps)
 {
     makeRoster(1, {{1, "Good"}, {8, "Missing"}, {{}, "NoId"}, {3, "Old"}, {4, "Short"}, {5, "Busy"}, {{}, "NoId2"}});

@@ -32,9 +32,7 @@ std::optional<std::string> toAnsiExactly(Bytes entry)
 {
     if (entry.size() % sizeof(wchar_t) != 0)
         return std::nullopt;
-    const Bytes characters = entry.subspan(kMark.size());
-    std::wstring wide(characters.size() / sizeof(wchar_t), L'\0');
-    std::ranges::copy(characters, reinterpret_cast<std::byte*>(wide.data()));
+    const std::wstring wide = strFromUtf16(entry.subspan(kMark.size()));
     std::string ansi = strToAnsi(wide);
     if (ansi.size() > entry.size() || strFromAnsi(ansi) != wide)
         return std::nullopt;
