@@ -70,13 +70,10 @@ PathBuffer createProgramFolder(const wchar_t* root, iniFileClass& configuration)
 
 PathBuffer createModsFolder(iniFileClass& options, const cmdLineClass& switches)
 {
-    PathBuffer folder = switchValue(switches, L"mods", options.iniGetString(L"Mods", L"Directory"));
-    // No folder at all would put the player's files into the installation.
-    if (folder.empty())
-        return g_Folders.savedGame;
     // It is about to become the current folder, from where a relative path would lead elsewhere.
-    pathMakeFullPath(folder, folder);
-    return created(folder);
+    const PathBuffer folder = pathResolve(switchValue(switches, L"mods", options.iniGetString(L"Mods", L"Directory")));
+    // No folder at all would put the player's files into the installation.
+    return folder.empty() ? g_Folders.savedGame : created(folder);
 }
 
 void findFolders(iniFileClass& configuration, iniFileClass& options, const wchar_t* working, const wchar_t* modsSide)

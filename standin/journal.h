@@ -7,8 +7,9 @@
 
 namespace standin {
 
-/// When set, hears of every call with which the game program starts, sets up and stops an engine module, as a line
-/// such as "objSetDirectories C:\Game\Objects|D:\Mods\Objects". Each module has its own.
+/// When set, hears of every call with which the game program starts, sets up and stops an engine module, and of
+/// what a scripted run comes to, as a line such as "objSetDirectories C:\Game\Objects|D:\Mods\Objects". Each module has
+/// its own.
 inline std::function<void(const std::wstring& line)> g_Journal;
 
 template <typename... Arguments>

@@ -1,6 +1,7 @@
 #include "standin/menu/campaign_engine.h"
 
 #include "core/platform/shielded.h"
+#include "standin/journal.h"
 #include "standin/names.h"
 
 namespace standin {
@@ -32,11 +33,19 @@ void CampaignEngine::cpeInitSettings(int force, int, CampaignStartSettings* sett
 
 void CampaignEngine::cpeApplySettings(const CampaignStartSettings& settings)
 {
+    journal(L"cpeApplySettings %s|%s|%s|%s|%s|%s|%d-%02d-%02d|"
+            L"difficulty %d length %d supplies %d %d custom %d force %d squadron %d service %d funds %d",
+            settings.pilotName, settings.campaignName, settings.playerService, settings.playerUnit,
+            settings.aircraftType, settings.textureSetFolder, settings.startDate.year, settings.startDate.month,
+            settings.startDate.day, static_cast<int>(settings.difficulty), static_cast<int>(settings.length),
+            static_cast<int>(settings.aircraftSupply), static_cast<int>(settings.weaponSupply), settings.customUnit,
+            settings.force, settings.squadron, settings.serviceId, settings.mercenaryFunds);
     shielded([&] { applied.push_back(settings); });
 }
 
 int CampaignEngine::cpeSaveCampaign()
 {
+    journal(L"cpeSaveCampaign %s", m_SaveName.c_str());
     return shielded(0, [&] {
         saves.emplace_back(m_SaveName.view());
         return 1;

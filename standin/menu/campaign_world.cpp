@@ -79,6 +79,7 @@ CampaignWorld::CampaignWorld(const std::filesystem::path& sampleFolder, Campaign
 CampaignWorld::~CampaignWorld()
 {
     m_Texts.txtUnloadTable(kMenuTextTable);
+    m_Texts.folder.clear();
     m_Aircraft.types.clear();
 }
 

@@ -11,10 +11,25 @@ void drawBand(Graphics& graphics, const BandEdge& upper, const BandEdge& lower)
                               corner(-1, lower.left, lower.color), corner(1, lower.right, lower.color)};
     graphics.gfxSetStateFlag(1);
     graphics.gfxSetAlphaBlend(0);
+    drawPlainQuad(graphics, corners);
+}
+
+void drawPlainQuad(Graphics& graphics, const QuadCorners& corners)
+{
     graphics.gfxSetTexture(kNoTexture);
     graphics.gfxSetPrimitiveType(PrimitiveType::Quads);
     graphics.gfxSetQuadVertices(1, corners.data());
     graphics.gfxDrawPrimitives();
+}
+
+void drawPlainText(Graphics& graphics, const wchar_t* text, POINT position, TextAlignment alignment, int font,
+                   const ColorRGBA& color)
+{
+    graphics.gfxSelectFont(font);
+    graphics.gfxSetTextColor(color);
+    graphics.gfxBeginText();
+    graphics.gfxDrawText(text, position.x, position.y, kTextUnrotated, alignment);
+    graphics.gfxEndText();
 }
 
 Caption::Caption(Engine& engine, const wchar_t* table, const wchar_t* key, int size)
@@ -28,12 +43,8 @@ Caption::Caption(Engine& engine, const wchar_t* table, const wchar_t* key, int s
 void Caption::draw(float y, const ColorRGBA& color) const
 {
     const gfxViewport& screen = m_Graphics.screen.description.viewport;
-    m_Graphics.gfxSelectFont(m_Font);
-    m_Graphics.gfxSetTextColor(color);
-    m_Graphics.gfxBeginText();
-    m_Graphics.gfxDrawText(m_Text, screen.right / 2, static_cast<int>(screen.bottom * (1 - y) / 2), 0,
-                           {TextAlign::HorizontalCenter, TextAlign::VerticalCenter});
-    m_Graphics.gfxEndText();
+    drawPlainText(m_Graphics, m_Text, {screen.right / 2, static_cast<int>(screen.bottom * (1 - y) / 2)},
+                  {TextAlign::HorizontalCenter, TextAlign::VerticalCenter}, m_Font, color);
 }
 
 } // namespace standin

@@ -17,6 +17,12 @@ struct BandEdge
 /// Fills the screen between the two edges, shading from one's colour to the other's.
 void drawBand(Graphics& graphics, const BandEdge& upper, const BandEdge& lower);
 
+/// In the coordinates and with the blending that are set.
+void drawPlainQuad(Graphics& graphics, const QuadCorners& corners);
+/// The position is in pixels.
+void drawPlainText(Graphics& graphics, const wchar_t* text, POINT position, TextAlignment alignment, int font,
+                   const ColorRGBA& color);
+
 /// One line of a string table, centred across the screen.
 class Caption
 {

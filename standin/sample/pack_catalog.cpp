@@ -1,4 +1,4 @@
-// Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected FILE...
+// Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected STAMP FILE...
 //
 // Files are stored under their names alone. A PNG file is stored as a BMP file, or as a TGA file when it is partly
 // transparent. The game can read those, but they would be too large to keep in the repository.
@@ -16,8 +16,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kStamp = 1;
 
 bool saveBitmap(const standin::Picture& picture, const fs::path& path)
 {
@@ -56,7 +54,7 @@ fs::path fullPath(const wchar_t* argument)
     return fs::absolute(argument).make_preferred();
 }
 
-void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
+void pack(const fs::path& path, bool isProtected, int32_t stamp, std::span<wchar_t*> files)
 {
     const ScopedCoreServices services;
     const fs::path converted = fs::absolute(path.stem());
@@ -69,7 +67,7 @@ void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
         catalog.fmgAddCatalogFile((source.extension() == L".png" ? convert(source, converted) : source).c_str());
     }
     // The writer leaves out what it cannot open.
-    if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, kStamp) ||
+    if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, stamp) ||
         fmgCatalogClass{path.c_str()}.fmgGetEntryCount() != std::ssize(files))
         throw std::runtime_error{"cannot pack every file into " + path.string()};
 }
@@ -78,9 +76,10 @@ void pack(const fs::path& path, bool isProtected, std::span<wchar_t*> files)
 
 int wmain(int count, wchar_t** arguments)
 try {
-    if (count < 4)
-        throw std::runtime_error{"usage: pack_catalog CATALOG plain|protected FILE..."};
-    pack(fullPath(arguments[1]), strView(arguments[2]) == L"protected", {arguments + 3, arguments + count});
+    if (count < 5)
+        throw std::runtime_error{"usage: pack_catalog CATALOG plain|protected STAMP FILE..."};
+    pack(fullPath(arguments[1]), strView(arguments[2]) == L"protected", std::stoi(arguments[3]),
+         {arguments + 4, arguments + count});
     return 0;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "pack_catalog: %s\n", error.what());

@@ -66,12 +66,7 @@ ObjectFlags flagsOf(objIObjectClass& object)
 
 Matrix3 orientationOf(const Attitude& attitude)
 {
-    const Vector3 forward = geoFromAngles(attitude.heading, attitude.pitch);
-    const Vector3 right{std::cos(attitude.heading), -std::sin(attitude.heading), 0};
-    const Vector3 up = geoCross(right, forward);
-    const float cosine = std::cos(attitude.roll);
-    const float sine = std::sin(attitude.roll);
-    return {right * cosine - up * sine, forward, up * cosine + right * sine};
+    return avnMakeRotationMatrix(attitude);
 }
 
 MaterialData* Cockpit::objGetMeshNodeMaterial(int node)

@@ -48,12 +48,6 @@ GameTest::GameTest()
         script(setting, nullptr);
 }
 
-GameTest::~GameTest()
-{
-    if (m_Process && TerminateProcess(m_Process.get(), 0))
-        WaitForSingleObject(m_Process.get(), kLongestRunMilliseconds);
-}
-
 void GameTest::configure(const wchar_t* section, const wchar_t* key, const wchar_t* value)
 {
     changeKey(m_Installation / L"Vantorel Ostmere.INI", section, key, value);
@@ -77,19 +71,12 @@ void GameTest::takeScreenshots()
 
 void GameTest::start(const std::wstring& switches)
 {
+    m_Program.reset();
     fs::remove(m_TraceFile);
-    std::wstring commandLine = L'"' + (m_Installation / L"Vantorel Ostmere.exe").wstring() + L"\" " + switches;
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION started{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, m_Installation.c_str(),
-                        &startup, &started))
-        throw std::runtime_error{"cannot start the game"};
-    const UniqueHandle thread{started.hThread};
-    m_Process = UniqueHandle{started.hProcess};
+    m_Program.emplace((m_Installation / L"Vantorel Ostmere.exe").native(), switches, m_Installation.c_str());
 }
 
-DWORD GameTest::run(const std::wstring& switches)
+int GameTest::run(const std::wstring& switches)
 {
     start(switches);
     return waitForEnd();
@@ -103,17 +90,7 @@ HWND GameTest::runUntil(const wchar_t* moment)
     const std::wstring line = std::wstring{L"moment "} + moment;
     if (!eventually([&] { return !trace({line}).empty(); }, kLongestRunMilliseconds))
         throw std::runtime_error{"the game did not get to the moment"};
-    return FindWindowW(L"qnWindowClass", L"Vantorel Ostmere");
-}
-
-DWORD GameTest::waitForEnd()
-{
-    DWORD exitCode = 0;
-    if (WaitForSingleObject(m_Process.get(), kLongestRunMilliseconds) != WAIT_OBJECT_0 ||
-        !GetExitCodeProcess(m_Process.get(), &exitCode))
-        throw std::runtime_error{"the game did not end"};
-    m_Process.reset();
-    return exitCode;
+    return m_Program->awaitWindow(L"Vantorel Ostmere");
 }
 
 Lines GameTest::trace() const
@@ -138,7 +115,11 @@ Lines GameTest::trace(std::initializer_list<std::wstring_view> starts) const
     return lines;
 }
 
-standin::Picture GameTest::screenshot(const std::wstring& name) const
+standin::Picture GameTest::screenshot(const std::wstring& moment) const
 {
-    return standin::readPng((m_Screenshots / (name + L".png")).c_str()).value();
+    for (const fs::directory_entry& file : fs::directory_iterator{m_Screenshots}) {
+        if (file.path().stem().native().ends_with(L'-' + moment))
+            return standin::readPng(file.path().c_str()).value();
+    }
+    throw std::runtime_error{"there is no screenshot of the moment"};
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/platform/unique_handle.h"
 #include "standin/graphics/picture.h"
 #include "standin/run/settings.h"
 #include "tests/support/core_test.h"
+#include "tests/support/program.h"
 
 using Lines = std::vector<std::wstring>;
 
@@ -12,11 +12,9 @@ using Lines = std::vector<std::wstring>;
 class GameTest : public CoreTest
 {
 protected:
-    static constexpr DWORD kNormalExit = 1;
+    static constexpr int kNormalExit = 1;
 
     GameTest();
-    /// Ends a program that still runs.
-    ~GameTest() override;
 
     /// Sets a key of the main configuration; null removes it.
     void configure(const wchar_t* section, const wchar_t* key, const wchar_t* value);
@@ -26,20 +24,20 @@ protected:
     void takeScreenshots();
 
     /// Runs the program to its end and returns the exit code. The trace starts anew.
-    DWORD run(const std::wstring& switches = L"");
+    int run(const std::wstring& switches = L"");
 
     /// Starts the program and returns its window once it stands still at that moment; the space bar lets it go on.
     HWND runUntil(const wchar_t* moment);
     /// The exit code.
-    DWORD waitForEnd();
+    int waitForEnd() { return m_Program->awaitExit(); }
 
     /// What the stand-ins were told, with paths made relative to the scratch folder. Changes of activation are left
     /// out, since the window system decides when they come.
     Lines trace() const;
     /// Only the lines that start with one of these.
     Lines trace(std::initializer_list<std::wstring_view> starts) const;
-    /// `name` is as in "01-Splash". Throws when there is none.
-    standin::Picture screenshot(const std::wstring& name) const;
+    /// The picture of that moment, such as "Splash". Throws when there is none.
+    standin::Picture screenshot(const std::wstring& moment) const;
 
     const std::filesystem::path m_Installation = m_Scratch.path() / L"Game";
     const std::filesystem::path m_UserBase = m_Scratch.path() / L"Saves";
@@ -51,5 +49,5 @@ private:
 
     const std::filesystem::path m_TraceFile = m_Scratch.path() / L"trace.txt";
     const std::filesystem::path m_Screenshots = m_Scratch.path() / L"Screenshots";
-    UniqueHandle m_Process;
+    std::optional<RunningProgram> m_Program;
 };

@@ -68,9 +68,11 @@ const Lines kStart{
     LR"(mmgSetPilotListFile Saves\Mine\PilotData\PilotList.ini)",
 };
 
-Lines menuPhase(const std::wstring& screen)
+const Lines kCampaignStart{L"moment Choices", L"moment SavePopup"};
+
+Lines menuPhase(const std::wstring& screen, const Lines& laterMoments = {})
 {
-    return {
+    const Lines opening{
         L"load DisplayManager.DLL",
         L"load MenuSystem.DLL",
         L"sndSetSoundVolume 40",
@@ -80,9 +82,8 @@ Lines menuPhase(const std::wstring& screen)
         LR"(mnuSetDirectories Game\Menu|Saves\Mine\Menu)",
         LR"(mnuRun Saves\Mine\Menu\MenuSystem.ini|)" + screen,
         L"moment " + screen,
-        L"free MenuSystem.DLL",
-        L"free DisplayManager.DLL",
     };
+    return opening + laterMoments + Lines{L"free MenuSystem.DLL", L"free DisplayManager.DLL"};
 }
 
 const Lines kFlightPhase{
@@ -131,9 +132,11 @@ TEST_F(Phases, ModulesAreLoadedCalledAndFreedInOrder)
 
     EXPECT_EQ(run(), kNormalExit);
     Lines calls = trace();
-    std::erase_if(calls, [](const std::wstring& line) { return line.starts_with(L"catalogs:"); });
-    EXPECT_THAT(calls, ElementsAreArray(kStart + menuPhase(L"MainScreen") + kFlightPhase + menuPhase(L"DebriefScreen") +
-                                        kStop + kUnload));
+    std::erase_if(calls, [](const std::wstring& line) {
+        return line.starts_with(L"catalogs:") || line.starts_with(L"screen shows") || line.starts_with(L"cpe");
+    });
+    EXPECT_THAT(calls, ElementsAreArray(kStart + menuPhase(L"MainScreen", kCampaignStart) + kFlightPhase +
+                                        menuPhase(L"DebriefScreen") + kStop + kUnload));
 }
 
 TEST_F(Phases, EachCatalogIsOpenForItsPhase)
@@ -169,14 +172,15 @@ TEST_F(Phases, TheWindowShowsTheSplashAndThenEachPhase)
     EXPECT_EQ(run(), kNormalExit);
 
     constexpr uint32_t kSun = 0xFFFFF0C2;
-    EXPECT_EQ(screenshot(L"01-Splash").at(128 + 300, 96 + 480), kSun);
-    const standin::Picture menu = screenshot(L"02-MainScreen");
-    const standin::Picture debriefing = screenshot(L"04-DebriefScreen");
+    EXPECT_EQ(screenshot(L"Splash").at(128 + 300, 96 + 480), kSun);
+    const standin::Picture menu = screenshot(L"MainScreen");
+    const standin::Picture debriefing = screenshot(L"DebriefScreen");
     EXPECT_NE(menu.at(0, 0), standin::kOpaqueBlack);
-    EXPECT_NE(screenshot(L"03-Flight").at(0, 0), menu.at(0, 0));
+    EXPECT_NE(screenshot(L"Flight").at(0, 0), menu.at(0, 0));
     EXPECT_EQ(debriefing.at(0, 0), menu.at(0, 0));
-    // They differ in a text alone, which comes from a catalog.
-    EXPECT_TRUE(debriefing.pixels != menu.pixels);
+    EXPECT_TRUE(screenshot(L"Choices").pixels != menu.pixels);
+    // The popup dims what is behind it.
+    EXPECT_LT(screenshot(L"SavePopup").at(0, 0), menu.at(0, 0));
 }
 
 TEST_F(Phases, AMissingModuleEndsTheRunCleanly)
@@ -185,8 +189,8 @@ TEST_F(Phases, AMissingModuleEndsTheRunCleanly)
     setOption(L"MotionExporter", L"ExporterDLL", L"Missing");
     const Lines loaded{L"load AddonManager.DLL", L"load InputManager.DLL"};
     const Lines started = loaded + Lines{L"moment Splash"};
-    const Lines menu{L"load DisplayManager.DLL", L"load MenuSystem.DLL", L"moment MainScreen", L"free MenuSystem.DLL",
-                     L"free DisplayManager.DLL"};
+    const Lines menu = Lines{L"load DisplayManager.DLL", L"load MenuSystem.DLL", L"moment MainScreen"} +
+                       kCampaignStart + Lines{L"free MenuSystem.DLL", L"free DisplayManager.DLL"};
     const std::pair<const wchar_t*, Lines> cases[] = {
         {L"FlightEngineDLL", started + menu +
                                  Lines{L"load ParticleSystem.DLL", L"load FlightEngine.DLL", L"free FlightEngine.DLL",

@@ -52,6 +52,9 @@ constexpr wchar_t kNewOptions[] =
 
 TEST_F(PlayerFiles, TheFirstRunWritesEveryOptionAndTheDefaultControls)
 {
+    configure(L"Module", L"DefaultAircraft", nullptr);
+    // The campaign screen would put its own choices into the file.
+    script(standin::kRefusingSetting, L"MNU");
     EXPECT_EQ(run(), kNormalExit);
 
     const appPilotName user = appProposePilotName(appCallGetUserName());

@@ -21,13 +21,6 @@ std::wstring textOf(HWND dialog, int control)
 class Hollarin : public UpdaterTest
 {
 protected:
-    // Otherwise Wine waits two seconds at every closing window for a window manager that the hidden display lacks.
-    Hollarin()
-    {
-        RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\test_hollarin.exe\\X11 Driver", L"Managed",
-                        REG_SZ, L"N", sizeof L"N");
-    }
-
     void start() { m_Program.emplace(TEST_HOLLARIN_PATH, L"-f:\"Coastal Patrol\" -p:\"" + m_Game.native() + L'"'); }
 
     HWND dialog() { return m_Program->awaitWindow(L"Vantorel Auto Updater"); }

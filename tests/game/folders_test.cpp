@@ -50,6 +50,8 @@ TEST_F(Folders, TheSwitchesAndTheModsOptionsChooseTheWorkingFolderAndTheModsSide
         {on + (m_Saves / "Mine").string(), L"-mods:", own, L"Saves\\Mine", L"Saves\\Mine"},
         {on + "Ignored", L"-mods:\"My Mods\" -folder:Test", test, L"My Mods", L"My Mods"},
         {on, L"-folder:Test", test, test, test},
+        // Like a folder on a network share, this has no drive and yet is not below the current folder.
+        {on + "\\" + (m_Saves / "Rooted").relative_path().string(), L"", own, L"Saves\\Rooted", L"Saves\\Rooted"},
     };
     for (const auto& [options, commandLine, savedGame, working, modsSide] : cases) {
         SCOPED_TRACE(testing::Message{} << options << ' ' << commandLine);

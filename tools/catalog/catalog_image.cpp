@@ -26,7 +26,7 @@ bool dataIsInOrder(std::span<const fmgCatalogEntry> entries, int64_t start)
 CatalogTitle CatalogTitle::of(const wchar_t* path)
 {
     PathBuffer name;
-    pathGetBaseName(SplitPath{path}.fileName.c_str(), name);
+    pathGetBaseName(nameOnDisk(path), name);
     CatalogTitle title;
     std::ranges::copy(name.view(), title.text.begin());
     return title;
@@ -85,10 +85,8 @@ int64_t catalogSizeOf(std::span<const fmgCatalogEntry> entries)
     return size;
 }
 
-SplitPath::SplitPath(const wchar_t* path)
+std::wstring folderOnDisk(const wchar_t* path)
 {
-    const std::wstring_view whole = strView(path);
-    const size_t nameStart = whole.find_last_of(L"\\/:") + 1;
-    folder = nameStart == 0 ? kCurrentFolder : whole.substr(0, nameStart);
-    fileName = whole.substr(nameStart);
+    const wchar_t* name = nameOnDisk(path);
+    return name == path ? kCurrentFolder : std::wstring{path, name};
 }

@@ -46,12 +46,5 @@ struct CatalogImage
 /// Where the data of a directory's entries ends.
 int64_t catalogSizeOf(std::span<const fmgCatalogEntry> entries);
 
-/// A path cut where its file name begins, after a drive or either kind of slash.
-struct SplitPath
-{
-    explicit SplitPath(const wchar_t* path);
-
-    /// ".\" when the path has none.
-    std::wstring folder;
-    std::wstring fileName;
-};
+/// What stands before `nameOnDisk` in a path; ".\" when nothing does.
+std::wstring folderOnDisk(const wchar_t* path);

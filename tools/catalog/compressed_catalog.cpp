@@ -111,8 +111,7 @@ bool cctCompressCatalog(const wchar_t* catalogPath, const wchar_t* compressedPat
 bool cctExpandCatalog(const wchar_t* compressedPath, int32_t key)
 {
     return shielded(false, [&] {
-        const SplitPath path{compressedPath};
-        const ScopedDirectory folder{path.folder.c_str()};
-        return folder && expand(path.fileName.c_str(), key);
+        const ScopedDirectory folder{folderOnDisk(compressedPath).c_str()};
+        return folder && expand(nameOnDisk(compressedPath), key);
     });
 }

@@ -205,9 +205,8 @@ PatchResult patApplyPatch(const wchar_t* patchPath, const wchar_t* logPath)
     UpdateLog log{logPath};
     log.print(L"Applying patch %s\n", patchPath);
     const PatchResult result = shielded(PatchResult::Failed, [&] {
-        const SplitPath path{patchPath};
-        const ScopedDirectory folder{path.folder.c_str()};
-        return folder ? PatchRun{path.fileName.c_str(), log}.apply() : PatchResult::Failed;
+        const ScopedDirectory folder{folderOnDisk(patchPath).c_str()};
+        return folder ? PatchRun{nameOnDisk(patchPath), log}.apply() : PatchResult::Failed;
     });
     if (result == PatchResult::Failed)
         log.patLogFailed();

@@ -71,8 +71,11 @@ bool PatchWriter::writeOpening()
 {
     const CatalogTitle title = CatalogTitle::of(m_Destination.fmgGetFileName());
     auto image = takeImage(m_Destination, title);
+    // Every installation would count as up to date beside a destination that has no stamp.
+    if (!image || !image->header.hasSeal())
+        return false;
     // Only a patch from one source is ever applied under the add-on extension.
-    if (!image || (hasTwoSources() && !image->readDirectory(title.fileName(kCatalogExtension))))
+    if (hasTwoSources() && !image->readDirectory(title.fileName(kCatalogExtension)))
         return false;
 
     image->header.setMagic(hasTwoSources() ? kTwoSourceMagic : kOneSourceMagic);

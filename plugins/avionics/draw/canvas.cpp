@@ -90,7 +90,7 @@ void avnCanvas::createRenderTarget()
     m_Extra = {};
     m_Description->extra = &m_Extra;
     m_Target->gfxSetPosition({0, 0, 0});
-    m_Target->gfxSetOrientation(kIdentityMatrix);
+    m_Target->gfxSetOrientation(avnMakeRotationMatrix({}));
 }
 
 void avnCanvas::fetchDescription()

@@ -37,6 +37,7 @@ void avnRadarClass::avnRadarReset()
 {
     m_State.mode = m_State.previousMode = RadarMode::Off;
     m_State.shownDisplay.reset();
+    deselectTV();
     m_State.rangeIndex = 0;
     m_State.rangeValid = false;
     m_State.antenna = {};

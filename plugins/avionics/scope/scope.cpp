@@ -6,6 +6,13 @@ namespace {
 
 constexpr int kMaxSymbols = 64;
 
+// STT runs on the settings of the mode before it, but its symbols must stay level with a caret of its own.
+float elevationScaleOf(const avnRadarState& radar)
+{
+    const float own = radar.settings.displays[*radar.shownDisplay].elevationScale;
+    return own != 0 ? own : radar.displaySettings().elevationScale;
+}
+
 } // namespace
 
 void avnRadarScope::load(iniFileClass& ini, avnRadarSettings& settings)
@@ -72,6 +79,7 @@ void avnRadarScope::avnDrawRadarSymbols(const SymbolList& symbols)
         .radar = m_Radar,
         .aircraft = aircraft,
         .mapping = avnScopeMapping{m_Radar},
+        .elevationScale = elevationScaleOf(m_Radar),
         .seeker = objGetSeekerKind(aircraft),
         .minRange = aircraft.objGetFloatValue(FloatValue::MinLaunchRange),
         .maxRange = aircraft.objGetFloatValue(FloatValue::MaxLaunchRange),

@@ -45,7 +45,7 @@ void RadarElementClass::avnApplyPosition(const avnScopeFrame& frame)
     else if (m_YRule == YRule::LockedRange)
         m_Position.y = frame.mapping.avnScopeYNormalized(radar.lockedRange) + m_ConfiguredPosition.y;
     else if (m_YRule == YRule::Elevation)
-        m_Position.y = radar.displaySettings().elevationScale * radar.targetElevation + m_ConfiguredPosition.y;
+        m_Position.y = frame.elevationScale * radar.targetElevation + m_ConfiguredPosition.y;
 }
 
 RadarImageClass::RadarImageClass(const avnSymbolSource& source)

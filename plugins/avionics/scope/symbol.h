@@ -36,7 +36,8 @@ struct avnScopeFrame
     const avnRadarState& radar;
     objIObjectInfoClass& aircraft;
     avnScopeMapping mapping;
-    SeekerKind seeker; ///< of the selected weapon, like the two ranges
+    float elevationScale; ///< display units per radian
+    SeekerKind seeker;    ///< of the selected weapon, like the two ranges
     float minRange;
     float maxRange;
     Vector3 targetDirection;

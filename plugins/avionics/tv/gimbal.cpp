@@ -53,7 +53,7 @@ void avnGimbal::unlock()
     m_PreviousTarget.reset();
 }
 
-void avnGimbal::update(const avnCameraMount& mount, const avnGimbalDemand& demand, float dt, rndIRandomClass& random)
+Matrix3 avnGimbal::update(const avnCameraMount& mount, const avnGimbalDemand& demand, float dt, rndIRandomClass& random)
 {
     std::optional<geoDirection> target;
     if (demand.lineOfSight)
@@ -61,14 +61,19 @@ void avnGimbal::update(const avnCameraMount& mount, const avnGimbalDemand& deman
     const geoDirection aim = takeAim(target, mount.rest, demand.searching, dt);
 
     m_Near = false;
+    std::optional<Vector3> underWay;
     if (mount.trackRate > 0) {
         if (target)
             feedForward(*target, demand.uprightness);
-        slew(mount, demand, target.value_or(mount.rest), aim, dt, random);
+        underWay = slew(mount, demand, target.value_or(mount.rest), aim, dt, random);
     } else {
         m_Direction = aim;
     }
     m_PreviousTarget = target;
+
+    // A camera that stands at or beyond the vertical has an azimuth that its line of sight would not tell.
+    return underWay ? geoFrameFromDirection(*underWay)
+                    : geoRotateAxes(geoTurnAxes(kIdentityMatrix, m_Direction.azimuth), m_Direction.elevation);
 }
 
 geoDirection avnGimbal::takeAim(const std::optional<geoDirection>& target, geoDirection rest, bool searching, float dt)
@@ -90,8 +95,8 @@ void avnGimbal::feedForward(geoDirection target, float uprightness)
     m_Direction.elevation += share * (target.elevation - m_PreviousTarget->elevation);
 }
 
-void avnGimbal::slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target, geoDirection aim,
-                     float dt, rndIRandomClass& random)
+std::optional<Vector3> avnGimbal::slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target,
+                                       geoDirection aim, float dt, rndIRandomClass& random)
 {
     const Vector3 from = geoFromAngles(m_Direction.azimuth, m_Direction.elevation);
     const Vector3 to = geoFromAngles(aim.azimuth, aim.elevation);
@@ -99,18 +104,21 @@ void avnGimbal::slew(const avnCameraMount& mount, const avnGimbalDemand& demand,
     const float rate = slewRate(mount, demand, error);
     const float share = demand.searching ? steadiness(demand.aircraftRates) : 1;
     if (!(rate > 0 && share > 0))
-        return;
+        return std::nullopt;
 
     const float step = rate * dt;
     const bool arrives = step >= error || error <= mount.fieldOfView * kLockWithin;
+    std::optional<Vector3> underWay;
     if (!arrives) {
-        m_Direction = geoDirectionAngles(from + (to - from) * (share * step / error));
+        underWay = from + (to - from) * (share * step / error);
+        m_Direction = geoDirectionAngles(*underWay);
     } else if (!demand.searching) {
         m_Direction = aim;
         m_Locked = true;
     }
     if (m_WanderTime >= kLongestWanderSeconds || error < mount.fieldOfView * kWanderOnWithin)
         wanderPast(target, mount.fieldOfView, random);
+    return underWay;
 }
 
 float avnGimbal::slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error)

@@ -22,7 +22,8 @@ public:
     void reset(geoDirection direction);
     /// Leaves the camera where it is.
     void unlock();
-    void update(const avnCameraMount& mount, const avnGimbalDemand& demand, float dt, rndIRandomClass& random);
+    /// Answers the camera's axes in those of the aircraft.
+    Matrix3 update(const avnCameraMount& mount, const avnGimbalDemand& demand, float dt, rndIRandomClass& random);
 
     /// From the aircraft's nose.
     geoDirection direction() const { return m_Direction; }
@@ -33,8 +34,9 @@ public:
 private:
     geoDirection takeAim(const std::optional<geoDirection>& target, geoDirection rest, bool searching, float dt);
     void feedForward(geoDirection target, float uprightness);
-    void slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target, geoDirection aim,
-              float dt, rndIRandomClass& random);
+    /// Answers where the camera has got to, when it moved and is still short of its aim.
+    std::optional<Vector3> slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target,
+                                geoDirection aim, float dt, rndIRandomClass& random);
     float slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error);
     void wanderPast(geoDirection target, float fieldOfView, rndIRandomClass& random);
 

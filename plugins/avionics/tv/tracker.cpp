@@ -91,10 +91,7 @@ void avnTVTracker::update(const avnCameraMount& mount, const WorldPosition& posi
         demand.searching = !m_Memory;
         m_GatePhase = avnWrapRadians(m_GatePhase + dt);
     }
-    m_Gimbal.update(mount, demand, dt, random);
-
-    const geoDirection direction = m_Gimbal.direction();
-    m_CameraAxes = geoRotateAxes(geoTurnAxes(axes, direction.azimuth), direction.elevation);
+    m_CameraAxes = geoComposeAxes(m_Gimbal.update(mount, demand, dt, random), axes);
 }
 
 std::optional<WorldPosition> avnTVTracker::locateTarget(float dt)

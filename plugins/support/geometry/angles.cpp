@@ -94,3 +94,27 @@ Matrix3 geoRotateAxes(const Matrix3& axes, float angle)
     const float cosine = std::cos(angle);
     return {axes.right, cosine * axes.forward + sine * axes.up, cosine * axes.up - sine * axes.forward};
 }
+
+Matrix3 avnMakeRotationMatrix(const Attitude& attitude)
+{
+    const Vector3 forward = geoFromAngles(attitude.heading, attitude.pitch);
+    const Vector3 right{std::cos(attitude.heading), -std::sin(attitude.heading), 0};
+    const Vector3 up = geoCross(right, forward);
+    const float cosine = std::cos(attitude.roll);
+    const float sine = std::sin(attitude.roll);
+    return {right * cosine - up * sine, forward, up * cosine + right * sine};
+}
+
+Matrix3 geoFrameFromDirection(const Vector3& direction)
+{
+    const Vector3 forward = geoNormalize(direction);
+    const Vector3 across{forward.y, -forward.x, 0};
+    const Vector3 right = geoLength(across) > kNegligible ? geoNormalize(across) : kIdentityMatrix.right;
+    return {right, forward, geoCross(right, forward)};
+}
+
+Matrix3 geoComposeAxes(const Matrix3& frame, const Matrix3& axes)
+{
+    return {geoRotateTransposed(axes, frame.right), geoRotateTransposed(axes, frame.forward),
+            geoRotateTransposed(axes, frame.up)};
+}

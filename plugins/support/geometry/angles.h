@@ -39,3 +39,10 @@ Attitude geoAnglesFromMatrix(const Matrix3& orientation);
 [[nodiscard]] Matrix3 geoTurnAxes(const Matrix3& axes, float angle);
 /// Three axes turned about the first, the second toward the third.
 [[nodiscard]] Matrix3 geoRotateAxes(const Matrix3& axes, float angle);
+
+/// The orientation that `geoAnglesFromMatrix` takes apart. A positive roll lowers the right wing.
+Matrix3 avnMakeRotationMatrix(const Attitude& attitude);
+/// The axes that look along a direction of any length, without roll. Straight up or down, their heading is 0.
+Matrix3 geoFrameFromDirection(const Vector3& direction);
+/// In world axes, a frame that is given in the body axes of `axes`.
+Matrix3 geoComposeAxes(const Matrix3& frame, const Matrix3& axes);

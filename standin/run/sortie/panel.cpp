@@ -1,6 +1,7 @@
 #include "standin/run/sortie/panel.h"
 
 #include "plugins/support/geometry/vectors.h"
+#include "standin/run/sketch.h"
 
 namespace standin {
 
@@ -124,13 +125,8 @@ void Panel::drawLegend(const wchar_t* key, Vector2 centre, const ColorRGBA& colo
 
 void Panel::drawText(const wchar_t* text, Vector2 centre, const ColorRGBA& color) const
 {
-    Graphics& graphics = m_Engine.graphics;
-    graphics.gfxSelectFont(m_Font);
-    graphics.gfxSetTextColor(color);
-    graphics.gfxBeginText();
-    graphics.gfxDrawText(text, static_cast<int>(centre.x), static_cast<int>(centre.y), kTextUnrotated,
-                         {TextAlign::HorizontalCenter, TextAlign::VerticalCenter});
-    graphics.gfxEndText();
+    drawPlainText(m_Engine.graphics, text, {std::lround(centre.x), std::lround(centre.y)},
+                  {TextAlign::HorizontalCenter, TextAlign::VerticalCenter}, m_Font, color);
 }
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "plugins/support/geometry/angles.h"
 #include "plugins/support/geometry/vectors.h"
+#include "standin/run/sketch.h"
 
 #include <algorithm>
 
@@ -86,15 +87,12 @@ gfxQuadVertex Perspective::project(const Corner& inCameraAxes) const
 void Perspective::fillInFront(std::span<const Corner> corners) const
 {
     m_Graphics.gfxSetStateFlag(1);
-    m_Graphics.gfxSetTexture(kNoTexture);
     m_Graphics.gfxSetAlphaBlend(std::ranges::any_of(corners, [](const Corner& at) { return at.color.alpha < 1; }));
-    m_Graphics.gfxSetPrimitiveType(PrimitiveType::Quads);
     // A quad is two triangles on the edge between its middle vertices, so it draws two blades of a fan.
     for (size_t first = 1; first + 1 < corners.size(); first += 2) {
         const QuadCorners blades{project(corners[first]), project(corners[0]), project(corners[first + 1]),
                                  project(corners[std::min(first + 2, corners.size() - 1)])};
-        m_Graphics.gfxSetQuadVertices(1, blades.data());
-        m_Graphics.gfxDrawPrimitives();
+        drawPlainQuad(m_Graphics, blades);
     }
 }
 

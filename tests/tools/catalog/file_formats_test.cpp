@@ -209,23 +209,44 @@ TEST_F(ToolFormats, ATitleNamesACatalogInTheFilesOwnFolder)
     EXPECT_EQ(failureOf(replaced(patch, 24, title(L".\\Old"))), L"Applying patch bad.pat");
     EXPECT_EQ(readFile(L"new\\Data.CAT"), m_Catalog);
 
+    // Bare, but too long for a path in this folder.
+    const std::wstring longName(250, L'a');
+    EXPECT_EQ(failureOf(replaced(patch, 544, title(longName))),
+              L"***** ERROR: unable to open temp file .\\" + longName + L".TMP!");
+
     writeFile(L"new\\dotted.cct", replaced(compressed, 24, title(L"Game.exe")));
     EXPECT_TRUE(cctExpandCatalog(L"new/dotted.cct", 0));
     EXPECT_THAT(listFolder(L"new"), ElementsAre(L"Data.CAT", L"Game.exe.CAT", L"dotted.cct"));
 }
 
-/// A version 1 catalog of two entries, "A" and "B", whose data lies at these distances behind the directory.
+/// A version 2 catalog of two entries, "A" and "B", whose data lies at these distances behind the directory.
 std::string catalogByHand(int first, int second, const std::string& data, const wchar_t* secondName = L"B")
 {
-    constexpr int kDirectoryEnd = 24 + 2 * 16;
-    return utf16(L"CAT") + little(int16_t{1}) + little(int16_t{0}) + little(2) + little(0) + little(4) +
-           little(kDirectoryEnd + first) + little(2) + counted(utf16(L"A")) + little(kDirectoryEnd + second) +
-           little(2) + counted(utf16(secondName)) + data;
+    constexpr int kDirectoryEnd = 24 + 20 + 2 * 16;
+    return utf16(L"CAT") + little(int16_t{2}) + little(int16_t{0}) + little(2) + little(0) + little(4) +
+           std::string(16, 's') + little(2) + little(kDirectoryEnd + first) + little(2) + counted(utf16(L"A")) +
+           little(kDirectoryEnd + second) + little(2) + counted(utf16(secondName)) + data;
+}
+
+const std::string kStampless = utf16(L"CAT") + little(int16_t{1}) + little(int16_t{0}) + little(1) + little(0) +
+                               little(2) + little(40) + little(2) + counted(utf16(L"A")) + "aa";
+
+TEST_F(ToolFormats, APatchNeedsAStampOnlyInItsDestination)
+{
+    writeFile(L"First.CAT", kStampless);
+    EXPECT_FALSE(patCreatePatch(L"Old.CAT", L"First.CAT", L"first.pat", L""));
+    EXPECT_EQ(readLines(L"first.out").back(), L"Error encountered!");
+
+    const std::string second = catalogByHand(0, 2, "aabb");
+    writeFile(L"new\\First.CAT", second);
+    ASSERT_TRUE(patCreatePatch(L"First.CAT", L"new\\First.CAT", L"first.pat", L""));
+    EXPECT_EQ(patApplyPatch(L"first.pat", L""), PatchResult::Applied);
+    EXPECT_EQ(readCatalogBytes(L"First.CAT"), second);
 }
 
 TEST_F(ToolFormats, UnusualCatalogsComeBackExactly)
 {
-    for (const std::string& catalog : {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A")}) {
+    for (const std::string& catalog : {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A"), kStampless}) {
         writeFile(L"Odd.CAT", catalog);
         ASSERT_TRUE(cctCompressCatalog(L"Odd.CAT", L"new\\odd.cct", 0));
         ASSERT_TRUE(cctExpandCatalog(L"new\\odd.cct", 0));

@@ -172,6 +172,16 @@ TEST_F(RadarSymbols, AnElevationCaretSetsTheScaleOfItsWholeDisplay)
     expectPlaced(images().at(0), {0, 0.6f});
 }
 
+TEST_F(RadarSymbols, STTKeepsTheElevationScaleOfTheModeBeforeUnlessItHasOne)
+{
+    m_Locks = true;
+    m_Bandit.position = placeAt(20000, 120, 20000 * std::tan(radians(6)));
+    m_Data.addSymbol("RadarDisplaySEARCH", "SymbolType=ELEVATION_CARET|ElevationScale=12");
+    expectImages({{"IMAGE|YOffsetElevation=1", Placed{0, 0.5f}}});
+    m_Data.addSymbol("RadarDisplaySTT", "SymbolType=ELEVATION_CARET|ElevationScale=60");
+    expectImages({{"IMAGE|YOffsetElevation=1", Placed{0, 0.1f}}});
+}
+
 TEST_F(RadarSymbols, OnAPPIPlacesAreSeenFromAbove)
 {
     // Half the range setting is 48 pixels from the apex at (64, 112).

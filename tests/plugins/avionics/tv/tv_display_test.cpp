@@ -267,6 +267,51 @@ TEST_F(TVDisplay, ASearchIsSlowedAndThenStoppedByATurningAircraft)
     EXPECT_THAT(looks(), PointNear(15, 0, 0.4f));
 }
 
+TEST_F(TVDisplay, ACameraIsOneOfTheRadarsModes)
+{
+    using enum AvionicsCommand;
+    using enum RadarMode;
+    m_Data.set("RadarData", "AvailableModes=SEARCH,TWS");
+    m_Data.set("CameraData", "CameraFOV=30");
+    start();
+
+    // The command, and then the mode and the range setting in kilometres.
+    const std::tuple<AvionicsCommand, RadarMode, float> steps[] = {
+        {PreviousMode, Television, 40}, {NextRange, Television, 40}, {PreviousMode, TrackWhileScan, 40},
+        {NextMode, Television, 40},     {NextMode, Search, 40},      {PreviousMode, Television, 40},
+        {ToggleRadar, Off, 0},          {ToggleRadar, Search, 40},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        const auto [code, mode, kilometres] = step;
+        avionics().fltHandleCommand(code);
+        frame();
+        EXPECT_EQ(avionics().fltGetRadarMode(), mode);
+        EXPECT_EQ(avionics().fltGetRangeSetting(), kilometres * 1000);
+        EXPECT_EQ(view().fieldOfView, mode == Television ? 30 : 0);
+    }
+    EXPECT_THAT(m_Messages.shown,
+                ElementsAre(L"Radar mode TWS", L"Radar mode Search", L"Radar off", L"Radar mode Search"));
+}
+
+TEST_F(TVDisplay, GoesOffWithTheRadarWhenTheAircraftChanges)
+{
+    m_Data.set("CameraData", "CameraFOV=30");
+    standin::Object& parked = m_Objects.addAircraft();
+    parked.ints[IntValue::OnGround] = 1;
+    start();
+    for (objIObjectClass* next : std::array<objIObjectClass*, 2>{&parked, nullptr}) {
+        reload();
+        stepRadarMode();
+        frame();
+        ASSERT_TRUE(avionics().fltIsTVActive());
+        avionics().fltSetAircraft(next);
+        frame();
+        EXPECT_EQ(avionics().fltGetRadarMode(), RadarMode::Off);
+        EXPECT_EQ(view().fieldOfView, 0);
+    }
+}
+
 TEST_F(TVDisplay, AWeaponBorrowsTheDisplayAndGivesItBackAsItWas)
 {
     m_Data.set("TVDisplayData", "WeaponViewZoomLevel=4|CameraViewZoomLevel=2");
@@ -503,6 +548,18 @@ TEST_F(TVDisplay, TakesTheRadarsTextureByDefault)
     EXPECT_THAT(m_Graphics.clears, IsEmpty());
     EXPECT_THAT(m_Graphics.lines, SizeIs(4));
 
+    selectWeapon(SeekerKind::Unguided);
+    frame();
+    EXPECT_THAT(m_Graphics.quadsWith(L"Scope"), SizeIs(1));
+
+    selectWeapon();
+    m_Data.set("TVDisplayData", "UseRadarTexture=FALSE");
+    reload();
+    frame();
+    EXPECT_THAT(m_Graphics.quadsWith(L"Scope"), SizeIs(1)) << "a screen of its own covers nothing";
+    EXPECT_THAT(m_Graphics.lines, SizeIs(4));
+
+    m_Data.sections["TVDisplayData"].erase("UseRadarTexture");
     m_Data.sections.erase("RadarData");
     reload();
     frame();

@@ -5,6 +5,11 @@
 
 namespace {
 
+auto AxesNear(const Matrix3& expected)
+{
+    return testing::FieldsAre(VectorNear(expected.right), VectorNear(expected.forward), VectorNear(expected.up));
+}
+
 TEST(Angles, OrdinaryOnesWrapByWholeTurns)
 {
     EXPECT_EQ(geoWrapPi(4), 4 - 6.2831855f);
@@ -42,12 +47,17 @@ TEST(Angles, AClimbingRightBankHeadingEast)
     EXPECT_THAT(geoRotateTransposed(body, {0, 1, 0}), VectorNear(nose));
     EXPECT_FLOAT_EQ(geoDirectionAngles(nose * 900).azimuth, kHalfPi);
     EXPECT_FLOAT_EQ(geoDirectionAngles(nose * 900).elevation, 0.3f);
+
+    EXPECT_THAT(avnMakeRotationMatrix({0.3f, kHalfPi, 0.5f}), AxesNear(body));
+    EXPECT_THAT(geoFrameFromDirection(nose * 900), AxesNear(climbing));
+    EXPECT_THAT(geoComposeAxes(avnMakeRotationMatrix({0, 0, 0.5f}), climbing), AxesNear(body));
 }
 
 TEST(Angles, DegenerateDirectionsGiveZeros)
 {
     EXPECT_EQ(geoAnglesFromMatrix({{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}), (Attitude{kHalfPi, 0, 0}));
     EXPECT_EQ(geoDirectionAngles({0, -0.0f, 5}).azimuth, 0);
+    EXPECT_THAT(geoFrameFromDirection({0, 0, -5}), AxesNear({{1, 0, 0}, {0, 0, -1}, {0, 1, 0}}));
     EXPECT_EQ(geoNormalize({1e-8f, 0, 0}), (Vector3{1e-8f, 0, 0}));
     EXPECT_THAT(geoNormalize({3, 0, 4}), VectorNear({0.6f, 0, 0.8f}));
 }
