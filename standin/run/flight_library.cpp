@@ -33,7 +33,7 @@ private:
     bool fly(Engine& engine, iniFileClass& configuration)
     {
         ++engine.flightsFlown;
-        const auto text = [&](const wchar_t* key) { return configuration.iniGetString(L"Flight", key); };
+        const auto text = [&](const wchar_t* key) { return std::wstring{configuration.iniGetString(L"Flight", key).view()}; };
         aircraftFolder = std::filesystem::path{g_Binding.shell->appGetProgramDirectory()} / text(L"AircraftFolder");
         return flySortie(engine, m_World, m_Messages, {text(L"AvionicsDLL"), text(L"MissileDLL"), aircraftFolder});
     }
