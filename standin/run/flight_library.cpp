@@ -1,34 +1,22 @@
 #include "standin/run/library.h"
-#include "standin/run/sketch.h"
+#include "standin/run/sortie/sortie.h"
 #include "standin/world/environment.h"
 #include "standin/world/messages.h"
 #include "standin/world/world.h"
 
-#include <cmath>
+#include <filesystem>
 
 namespace standin {
 
 namespace {
 
-constexpr wchar_t kTexts[] = L"FlightText.str";
-
-/// `rise` is the horizon's height at the right edge of the screen.
-void drawSkyAndSea(Graphics& graphics, float rise)
-{
-    // Far enough from the horizon to fill the corners.
-    constexpr float kReach = 1.5f;
-    const auto edge = [&](float height, const ColorRGBA& color) {
-        return BandEdge{height - rise, height + rise, color};
-    };
-    drawBand(graphics, edge(kReach, {0.1f, 0.25f, 0.6f, 1}), edge(0, {0.72f, 0.84f, 0.95f, 1}));
-    drawBand(graphics, edge(0, {0.2f, 0.38f, 0.52f, 1}), edge(-kReach, {0.02f, 0.1f, 0.2f, 1}));
-}
-
-/// Rocks its wings over the sea for a moment.
 class ScriptedFlight : public FlightEngine
 {
 public:
-    ScriptedFlight() { versionCheck = scriptedVersionCheck(kCode); }
+    ScriptedFlight(World& world, MessageSystem& messages) : m_World{world}, m_Messages{messages}
+    {
+        versionCheck = scriptedVersionCheck(kCode);
+    }
 
     PhaseResult fltRun(const wchar_t* configurationPath) override
     {
@@ -42,26 +30,23 @@ public:
     }
 
 private:
-    static bool fly(Engine& engine, iniFileClass& configuration)
+    bool fly(Engine& engine, iniFileClass& configuration)
     {
         ++engine.flightsFlown;
-        const Caption title{engine, kTexts, L"Title", 40};
-        float time = 0;
-        const Scene cruise{
-            .update = [&](float step) { time += step; },
-            .draw =
-                [&] {
-                    drawSkyAndSea(engine.graphics, 0.25f * std::sin(1.5f * time));
-                    title.draw(0.8f, {1, 1, 1, 1});
-                },
-        };
-        return engine.director.play(cruise, configuration.iniGetFloat(L"Flight", L"Seconds"), L"Flight");
+        const auto text = [&](const wchar_t* key) { return std::wstring{configuration.iniGetString(L"Flight", key).view()}; };
+        aircraftFolder = std::filesystem::path{g_Binding.shell->appGetProgramDirectory()} / text(L"AircraftFolder");
+        return flySortie(engine, m_World, m_Messages, {text(L"AvionicsDLL"), text(L"MissileDLL"), aircraftFolder});
     }
+
+    World& m_World;
+    MessageSystem& m_Messages;
 };
 
 struct FlightPhase
 {
-    explicit FlightPhase(HMODULE module) : environment{module}, world{module}, messages{module}, flight{module} {}
+    explicit FlightPhase(HMODULE module)
+        : environment{module}, world{module}, messages{module}, flight{module, world, messages}
+    {}
 
     Registered<Environment> environment;
     Registered<World> world;

@@ -1,30 +1,51 @@
 // Packs the sample catalogs during the build: pack_catalog CATALOG plain|protected STAMP FILE...
 //
-// Files are stored under their names alone. A PNG file is stored as a BMP file, which the game can read but which would
-// be too large to keep in the repository.
+// Files are stored under their names alone. A PNG file is stored as a BMP file, or as a TGA file when it is partly
+// transparent. The game can read those, but they would be too large to keep in the repository.
 
 #include "core/files/catalog.h"
 #include "core/images/bitmap_image.h"
 #include "core/services/core_services.h"
 #include "standin/graphics/png_file.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void convertToBitmap(const fs::path& png, const fs::path& bitmap)
+bool saveBitmap(const standin::Picture& picture, const fs::path& path)
+{
+    imgBMPImageClass image{picture.width, picture.height, 24};
+    const int stride = picture.width * static_cast<int>(sizeof(uint32_t));
+    return image.imgCopyFrom(picture.pixels.data(), stride, imgPixelFormat(PixelFormat::Argb32)) &&
+           image.imgSave(path.c_str());
+}
+
+bool saveTarga(const standin::Picture& picture, const fs::path& path)
+{
+    const UniqueImage image = imgCreateImage(picture.width, picture.height, 32);
+    if (!image)
+        return false;
+    // The pixels are laid out alike, and `imgCopyFrom` would drop their alpha.
+    std::memcpy(image->imgGetData(), picture.pixels.data(), image->imgGetDataSize());
+    return image->imgSave(path.c_str());
+}
+
+/// Returns the file that it wrote in `folder`.
+fs::path convert(const fs::path& png, const fs::path& folder)
 {
     const auto picture = standin::readPng(png.c_str());
     if (!picture)
         throw std::runtime_error{"cannot read " + png.string()};
-    imgBMPImageClass image{picture->width, picture->height, 24};
-    const int stride = picture->width * static_cast<int>(sizeof(uint32_t));
-    if (!image.imgCopyFrom(picture->pixels.data(), stride, imgPixelFormat(PixelFormat::Argb32)) ||
-        !image.imgSave(bitmap.c_str()))
-        throw std::runtime_error{"cannot write " + bitmap.string()};
+    const bool isOpaque = std::ranges::min(picture->pixels) >= standin::kOpaqueBlack;
+    const fs::path path = folder / png.filename().replace_extension(isOpaque ? L"BMP" : L"TGA");
+    if (!(isOpaque ? saveBitmap : saveTarga)(*picture, path))
+        throw std::runtime_error{"cannot write " + path.string()};
+    return path;
 }
 
 /// With a drive and backslashes, whatever the build system wrote.
@@ -42,12 +63,8 @@ void pack(const fs::path& path, bool isProtected, int32_t stamp, std::span<wchar
 
     fmgCatalogClass catalog;
     for (const wchar_t* file : files) {
-        fs::path source = fullPath(file);
-        if (source.extension() == L".png") {
-            const fs::path bitmap = converted / source.filename().replace_extension(L"BMP");
-            convertToBitmap(std::exchange(source, bitmap), bitmap);
-        }
-        catalog.fmgAddCatalogFile(source.c_str());
+        const fs::path source = fullPath(file);
+        catalog.fmgAddCatalogFile((source.extension() == L".png" ? convert(source, converted) : source).c_str());
     }
     // The writer leaves out what it cannot open.
     if (!catalog.fmgWriteCatalog(path.c_str(), isProtected, stamp) ||
