@@ -7,7 +7,6 @@
 #include "tests/support/files.h"
 
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -17,14 +16,6 @@ constexpr int kEntriesPerFolder = 100;
 constexpr size_t kEntrySize = 4096;
 constexpr int kReads = 5'000;
 constexpr int kRuns = 3;
-
-void require(bool condition)
-{
-    if (!condition) {
-        std::puts("catalogs: the work to be measured failed");
-        std::exit(1);
-    }
-}
 
 std::wstring sourceName(int entry)
 {

@@ -4,6 +4,16 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+
+/// Ends the benchmark when the work is not what it is meant to be, since its figures would then say nothing.
+inline void require(bool condition, const char* what = "the work to be measured succeeds")
+{
+    if (!condition) {
+        std::printf("The benchmark needs this, and it is not so: %s\n", what);
+        std::exit(1);
+    }
+}
 
 template <typename Work>
 double secondsFor(Work&& work)
