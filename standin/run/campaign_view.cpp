@@ -65,11 +65,16 @@ std::wstring shownText(MenuScreen& screen, int id)
 } // namespace
 
 CampaignView::CampaignView(Engine& engine, MenuScreen& screen, const DisplayManager& display, const wchar_t* heading)
-    : m_Graphics{engine.graphics}, m_Texts{engine.texts}, m_Screen{screen}, m_Display{display}, m_Title{engine, kTexts,
-                                                                                                        L"Title", 68},
-      m_Heading{engine, kTexts, heading, 32}, m_Hint{engine, kTexts, L"Hint", 20}, m_LabelFont{createFont(m_Graphics,
-                                                                                                          20)},
-      m_ValueFont{createFont(m_Graphics, 26)}, m_ButtonFont{createFont(m_Graphics, 26, FontFlag::Bold)}
+    : m_Graphics{engine.graphics},
+      m_Texts{engine.texts},
+      m_Screen{screen},
+      m_Display{display},
+      m_Title(engine, kTexts, L"Title", 68),
+      m_Heading(engine, kTexts, heading, 32),
+      m_Hint(engine, kTexts, L"Hint", 20),
+      m_LabelFont{createFont(m_Graphics, 20)},
+      m_ValueFont{createFont(m_Graphics, 26)},
+      m_ButtonFont{createFont(m_Graphics, 26, FontFlag::Bold)}
 {
     m_Texts.txtLoadTable(kTexts);
 }
@@ -81,7 +86,8 @@ CampaignView::~CampaignView()
 
 void CampaignView::draw(int focus)
 {
-    drawBand(m_Graphics, {1, 1, kDusk}, {-1, -1, kNight});
+    const Vector2 size{static_cast<float>(m_Graphics.frame().width), static_cast<float>(m_Graphics.frame().height)};
+    drawPlate(m_Graphics, kNoTexture, {size.x / 2, size.y / 2}, size, kDusk, kNight);
     m_Title.draw(0.83f, kBright);
     m_Heading.draw(0.69f, kAmber);
     m_Hint.draw(-0.85f, kMuted);

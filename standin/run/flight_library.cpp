@@ -33,7 +33,9 @@ private:
     bool fly(Engine& engine, iniFileClass& configuration)
     {
         ++engine.flightsFlown;
-        const auto text = [&](const wchar_t* key) { return std::wstring{configuration.iniGetString(L"Flight", key).view()}; };
+        const auto text = [&](const wchar_t* key) {
+            return std::wstring{configuration.iniGetString(L"Flight", key).view()};
+        };
         aircraftFolder = std::filesystem::path{g_Binding.shell->appGetProgramDirectory()} / text(L"AircraftFolder");
         return flySortie(engine, m_World, m_Messages, {text(L"AvionicsDLL"), text(L"MissileDLL"), aircraftFolder});
     }

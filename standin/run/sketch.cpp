@@ -2,16 +2,24 @@
 
 namespace standin {
 
-void drawBand(Graphics& graphics, const BandEdge& upper, const BandEdge& lower)
+void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, const ColorRGBA& top,
+               const ColorRGBA& bottom)
 {
-    const auto corner = [](float x, float y, const ColorRGBA& color) {
-        return gfxQuadVertex{.x = x, .depth = kDrawingPlaneDepth, .y = y, .color = color, .u = 0, .v = 0};
+    const auto corner = [&](float u, float v) {
+        return gfxQuadVertex{.x = centre.x + (u - 0.5f) * size.x,
+                             .depth = kDrawingPlaneDepth,
+                             .y = centre.y + (v - 0.5f) * size.y,
+                             .color = v > 0 ? bottom : top,
+                             .u = u,
+                             .v = v};
     };
-    const QuadCorners corners{corner(-1, upper.left, upper.color), corner(1, upper.right, upper.color),
-                              corner(-1, lower.left, lower.color), corner(1, lower.right, lower.color)};
-    graphics.gfxSetStateFlag(1);
+    const QuadCorners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
+    graphics.gfxSetStateFlag(0);
     graphics.gfxSetAlphaBlend(0);
-    drawPlainQuad(graphics, corners);
+    graphics.gfxSetTexture(texture);
+    graphics.gfxSetPrimitiveType(PrimitiveType::Quads);
+    graphics.gfxSetQuadVertices(1, corners.data());
+    graphics.gfxDrawPrimitives();
 }
 
 void drawPlainQuad(Graphics& graphics, const QuadCorners& corners)

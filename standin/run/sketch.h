@@ -2,20 +2,13 @@
 
 #include "standin/run/engine.h"
 
-// Plain drawing over the whole screen, which runs from -1 to 1 with y upwards.
+// The plain drawing that the stand-in menu and cockpit are made of.
 
 namespace standin {
 
-/// An edge of a band, across the screen: its height at the left and at the right.
-struct BandEdge
-{
-    float left;
-    float right;
-    ColorRGBA color;
-};
-
-/// Fills the screen between the two edges, shading from one's colour to the other's.
-void drawBand(Graphics& graphics, const BandEdge& upper, const BandEdge& lower);
+/// An upright rectangle in pixels, shaded from its top to its bottom. The texture may be `kNoTexture`.
+void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, const ColorRGBA& top,
+               const ColorRGBA& bottom);
 
 /// In the coordinates and with the blending that are set.
 void drawPlainQuad(Graphics& graphics, const QuadCorners& corners);
@@ -30,6 +23,7 @@ public:
     /// `size` is in pixels.
     Caption(Engine& engine, const wchar_t* table, const wchar_t* key, int size);
 
+    /// `y` runs from -1 at the bottom of the screen to 1 at its top.
     void draw(float y, const ColorRGBA& color) const;
 
 private:

@@ -102,6 +102,14 @@ const Lines kFlightPhase{
     LR"(fltSetDirectories Game\Flight|Saves\Mine\Flight)",
     LR"(fltRun Saves\Mine\Flight\FlightEngine.ini)",
     L"moment Flight",
+    L"moment Search",
+    L"moment TrackWhileScan",
+    L"moment Lock",
+    L"moment Launch",
+    L"moment Hit",
+    L"moment Designate",
+    L"moment BombRun",
+    L"moment Impact",
     L"free FlightEngine.DLL",
     L"free SpeechSystem.DLL",
     L"free MessageSystem.DLL",
@@ -133,7 +141,8 @@ TEST_F(Phases, ModulesAreLoadedCalledAndFreedInOrder)
     EXPECT_EQ(run(), kNormalExit);
     Lines calls = trace();
     std::erase_if(calls, [](const std::wstring& line) {
-        return line.starts_with(L"catalogs:") || line.starts_with(L"screen shows") || line.starts_with(L"cpe");
+        return line.starts_with(L"catalogs:") || line.starts_with(L"screen shows") || line.starts_with(L"cpe") ||
+               line.starts_with(L"reading");
     });
     EXPECT_THAT(calls, ElementsAreArray(kStart + menuPhase(L"MainScreen", kCampaignStart) + kFlightPhase +
                                         menuPhase(L"DebriefScreen") + kStop + kUnload));

@@ -5,6 +5,7 @@
 #include "core/services/binding.h"
 #include "core/services/library_manager_interface.h"
 #include "plugins/support/geometry/vectors.h"
+#include "standin/run/sketch.h"
 #include "standin/run/sortie/scenery.h"
 
 #include <stdexcept>
@@ -21,9 +22,13 @@ constexpr ColorRGBA kPipperColor{0.45f, 1, 0.55f, 1};
 
 CockpitView::CockpitView(Engine& engine, Theatre& theatre, const std::wstring& library,
                          const std::filesystem::path& folder)
-    : m_Graphics{engine.graphics}, m_Theatre{theatre}, m_Panel{engine}, m_Library{library}, m_Symbols{folder /
-                                                                                                      L"Symbols.cat"},
-      m_WholeScreen{m_Graphics.screen}, m_VDIScreen{theatre.player.cockpit.emplace().addNode(L"VDIScreen")}
+    : m_Graphics{engine.graphics},
+      m_Theatre{theatre},
+      m_Panel{engine},
+      m_Library{library},
+      m_Symbols(folder / L"Symbols.cat"),
+      m_WholeScreen{m_Graphics.screen},
+      m_VDIScreen{theatre.player.cockpit.emplace().addNode(L"VDIScreen")}
 {
     g_Binding.libraries->dllLoadLibrary(m_Library.c_str());
     m_Avionics = intAcquire<fltIAvionicsClass>();

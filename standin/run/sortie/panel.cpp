@@ -23,26 +23,6 @@ constexpr ColorRGBA kRed{1, 0.3f, 0.22f, 1};
 
 } // namespace
 
-void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, const ColorRGBA& top,
-               const ColorRGBA& bottom)
-{
-    const auto corner = [&](float u, float v) {
-        return gfxQuadVertex{.x = centre.x + (u - 0.5f) * size.x,
-                             .depth = kDrawingPlaneDepth,
-                             .y = centre.y + (v - 0.5f) * size.y,
-                             .color = v > 0 ? bottom : top,
-                             .u = u,
-                             .v = v};
-    };
-    const QuadCorners corners{corner(0, 0), corner(1, 0), corner(0, 1), corner(1, 1)};
-    graphics.gfxSetStateFlag(0);
-    graphics.gfxSetAlphaBlend(0);
-    graphics.gfxSetTexture(texture);
-    graphics.gfxSetPrimitiveType(PrimitiveType::Quads);
-    graphics.gfxSetQuadVertices(1, corners.data());
-    graphics.gfxDrawPrimitives();
-}
-
 Panel::Panel(Engine& engine)
     : m_Engine{engine}, m_Font{engine.graphics.gfxCreateFont({L"Arial", 15, FontFlag::Bold, {}, {}, 0})}
 {

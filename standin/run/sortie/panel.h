@@ -41,8 +41,4 @@ private:
     int m_Font;
 };
 
-/// An upright rectangle in pixels, shaded from its top to its bottom. The texture may be `kNoTexture`.
-void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, const ColorRGBA& top,
-               const ColorRGBA& bottom);
-
 } // namespace standin

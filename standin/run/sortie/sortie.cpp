@@ -19,8 +19,9 @@ void note(const wchar_t* moment, const std::wstring& name, double value)
 class Sortie
 {
 public:
-    Sortie(Engine& engine, World& world, const MessageSystem& messages, const SortieFiles& files)
-        : m_Engine{engine}, m_Messages{messages},
+    Sortie(Engine& engine, World& world, MessageSystem& messages, const SortieFiles& files)
+        : m_Engine{engine},
+          m_Messages{messages},
           m_Theatre{engine.objects, world,
                     std::filesystem::path{g_Binding.libraries->dllGetDirectory()} / files.missileLibrary, kBombTime},
           m_Cockpit{engine, m_Theatre, files.avionicsLibrary, files.aircraftFolder}
@@ -87,6 +88,7 @@ private:
         };
         if (!m_Engine.director.play(scene, time - std::exchange(m_Time, time), moment))
             return false;
+        m_Messages.shown.clear();
         noteAnswers(moment);
         noteTruth(moment);
         return true;
@@ -98,9 +100,9 @@ private:
         note(moment, L"radarMode", static_cast<int>(m_Avionics.fltGetRadarMode()));
         note(moment, L"lockedId", m_Avionics.fltGetLockedTargetId());
         note(moment, L"range", m_Avionics.fltGetLockedTargetRange());
+        note(moment, L"searchLight", m_Avionics.fltGetRWRSearch());
         note(moment, L"samLight", m_Avionics.fltGetRWRBandLight(BandLight::Sam));
         note(moment, L"lockLight", m_Avionics.fltGetRWRLock());
-        note(moment, L"unknownLight", m_Avionics.fltGetRWRUnknownThreat());
         note(moment, L"tvTracking", m_Avionics.fltIsTVTracking());
         if (Vector3 aim; m_Avionics.fltGetAimingPoint(&aim) && aim.z < 0)
             notePlace(moment, L"aim", m_Player.position + aim * static_cast<float>(m_Player.position.z / -aim.z));
@@ -109,6 +111,7 @@ private:
     void noteTruth(const wchar_t* moment) const
     {
         const Object& missile = m_Theatre.cruiseMissile;
+        note(moment, L"reportedId", m_Theatre.reportedAircraft.id);
         note(moment, L"missileId", m_Theatre.cruiseMissileId());
         note(moment, L"missileRange", geoLength(missile.position - m_Player.position));
         note(moment, L"missileEnded", missile.timesEnded);
@@ -128,7 +131,7 @@ private:
     }
 
     Engine& m_Engine;
-    const MessageSystem& m_Messages;
+    MessageSystem& m_Messages;
     Theatre m_Theatre;
     CockpitView m_Cockpit;
     Object& m_Player = m_Theatre.player;
@@ -138,7 +141,7 @@ private:
 
 } // namespace
 
-bool flySortie(Engine& engine, World& world, const MessageSystem& messages, const SortieFiles& files)
+bool flySortie(Engine& engine, World& world, MessageSystem& messages, const SortieFiles& files)
 {
     const size_t texturesBefore = engine.graphics.heldTextures().size();
     if (!Sortie{engine, world, messages, files}.fly())

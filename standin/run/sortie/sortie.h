@@ -21,6 +21,6 @@ struct SortieFiles
 ///
 /// After each moment the journal gets what the plug-ins answered and where things really were, in lines such as
 /// "reading Lock.range 4310.5".
-bool flySortie(Engine& engine, World& world, const MessageSystem& messages, const SortieFiles& files);
+bool flySortie(Engine& engine, World& world, MessageSystem& messages, const SortieFiles& files);
 
 } // namespace standin

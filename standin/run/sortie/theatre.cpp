@@ -44,10 +44,15 @@ void giveEnemyRadar(Object& object, const wchar_t* name, float weaponRange)
 } // namespace
 
 Theatre::Theatre(ObjectManager& objects, World& world, const std::filesystem::path& missileLibrary, float bombTime)
-    : player{objects.addAircraft()}, cruiseMissile{objects.addWeapon(aloft({550, 7000}, 620), cruising(188, 230))},
+    : player{objects.addAircraft()},
+      cruiseMissile{objects.addWeapon(aloft({550, 7000}, 620), cruising(188, 230))},
+      reportedAircraft{objects.addAircraft(aloft({-6500, 8000}, 7000), cruising(60, 200))},
       missileSite{objects.addGroundObject(groundAhead(0, {9000, 7000}), GroundCategory::MissileRadar)},
-      depot{objects.addGroundObject(impactPoint(bombTime), GroundCategory::Gun)}, bombStore{objects.addWeapon()},
-      m_Objects{objects}, m_World{world}, m_MissileLibrary{missileLibrary}
+      depot{objects.addGroundObject(impactPoint(bombTime), GroundCategory::Gun)},
+      bombStore{objects.addWeapon()},
+      m_Objects{objects},
+      m_World{world},
+      m_MissileLibrary{missileLibrary}
 {
     giveEnemyRadar(missileSite, L"Kiln", 19000);
     missileSite.radar.activityFrom = RadarSignal::Lock;
@@ -97,8 +102,7 @@ void Theatre::addBystanders()
         m_Objects.addAircraft(aloft(place, 1100), cruising(20, 210)).flags.set(ObjectFlag::Friendly);
     giveEnemyRadar(m_Objects.addAircraft(aloft({-7000, 14000}, 1400), cruising(140, 200)), L"Skerry", 22000);
     giveEnemyRadar(m_Objects.addGroundObject(groundAhead(0, {-26000, -14000})), L"Watchman", 0);
-    // Others have seen this one. It flies above the radar's scan, so only the data link shows it.
-    m_Objects.addAircraft(aloft({-6500, 8000}, 7000), cruising(60, 200)).flags.set(ObjectFlag::Detected);
+    reportedAircraft.flags.set(ObjectFlag::Detected);
 }
 
 void Theatre::wrapCruiseMissile()
@@ -161,7 +165,10 @@ void Theatre::moveInterceptor(float step)
     for (float puff = 0; puff < kTrailPuffsPerStep; ++puff)
         puffs.push_back({Puff::Kind::Trail, from + way * (puff / kTrailPuffsPerStep)});
 
-    if (objQueryInterface<objIObjectCollisionClass>(m_Wrapper)->objIsSegmentNear(from, *interceptor, kFuseRange)) {
+    // The plug-in tests the whole line through the two points, so it is asked only once the target is within a step.
+    const bool isClose = geoLength(cruiseMissile.position - from) <= geoLength(way) + kFuseRange;
+    if (isClose &&
+        objQueryInterface<objIObjectCollisionClass>(m_Wrapper)->objIsSegmentNear(from, *interceptor, kFuseRange)) {
         m_World.sendDamage(cruiseMissileId(), blastDamage(player.id, *interceptor));
         interceptor.reset();
     }

@@ -34,6 +34,8 @@ public:
     Object& player;
     /// The engine's side of the cruise missile. The radar sees only the plug-in's object around it.
     Object& cruiseMissile;
+    /// Others have seen this one. It flies above the radar's scan, so only the data link shows it.
+    Object& reportedAircraft;
     Object& missileSite;
     Object& depot;
     /// The type of bomb that the player carries.
