@@ -10,7 +10,11 @@ fmgCatalogEntry::fmgCatalogEntry(int32_t dataPosition, const wchar_t* entryName)
 
 fmgCatalogFile::fmgCatalogFile(std::shared_ptr<DiskFile> archive, const fmgCatalogEntry& entry, bool isProtected,
                                const fmgCatalogKey& key)
-    : m_Archive{std::move(archive)}, m_Key{key}, m_Start{entry.position}, m_Size{entry.size}, m_Protected{isProtected},
+    : m_Archive{std::move(archive)},
+      m_Key{key},
+      m_Start{entry.position},
+      m_Size{entry.size},
+      m_Protected{isProtected},
       m_Transformed{(entry.flags & kEntryTransformed) != 0}
 {}
 

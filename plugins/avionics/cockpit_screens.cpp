@@ -20,8 +20,10 @@ void showRenderTexture(MaterialData& material, int texture)
 } // namespace
 
 avnCockpitScreens::avnCockpitScreens(const avnSection& section)
-    : m_VDIMeshNodeName{section.text(L"VDIMeshNodeName")}, m_HSIMeshNodeName{section.text(L"HSIMeshNodeName")},
-      m_RWRDisplayTime{section.number(L"RWRDisplayTime", 2)}, m_HSITimer{m_RWRDisplayTime}
+    : m_VDIMeshNodeName{section.text(L"VDIMeshNodeName")},
+      m_HSIMeshNodeName{section.text(L"HSIMeshNodeName")},
+      m_RWRDisplayTime{section.number(L"RWRDisplayTime", 2)},
+      m_HSITimer{m_RWRDisplayTime}
 {}
 
 void avnCockpitScreens::findNodes(gfxIGraphicsEngineClass& graphics, objIObjectInfoClass& aircraft, int vdiTexture,

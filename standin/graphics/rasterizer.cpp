@@ -43,7 +43,7 @@ Point between(const Point& a, const Point& b, double share)
 /// The first pixel whose centre is not before `edge`, within the limits.
 int firstPixelFrom(double edge, int low, int high)
 {
-    return std::clamp(geoTruncate(std::ceil(edge - 0.5)), low, high);
+    return std::clamp(truncateTo<int>(std::ceil(edge - 0.5)), low, high);
 }
 
 /// Steps along one axis of a texture in 65536ths of a texel, from one end of a row of pixels to the other.
@@ -58,8 +58,10 @@ public:
     };
 
     TexelWalk(double from, double to, int steps, int size, bool wrap)
-        : m_Position{toFixed(from, size)}, m_Step{steps > 0 ? (toFixed(to, size) - m_Position) / steps : 0},
-          m_Size{size}, m_Wrap{wrap}
+        : m_Position{toFixed(from, size)},
+          m_Step{steps > 0 ? (toFixed(to, size) - m_Position) / steps : 0},
+          m_Size{size},
+          m_Wrap{wrap}
     {}
 
     Neighbours next()
@@ -74,7 +76,7 @@ public:
 
 private:
     // A texel's colour holds at its centre.
-    static int64_t toFixed(double coordinate, int size) { return geoTruncate((coordinate * size - 0.5) * 65536); }
+    static int64_t toFixed(double coordinate, int size) { return truncateTo<int>((coordinate * size - 0.5) * 65536); }
 
     int inside(int64_t texel) const
     {
@@ -166,10 +168,11 @@ void fillTriangle(const Canvas& canvas, std::array<Point, 3> corners, const Pain
 } // namespace
 
 Canvas::Canvas(Picture& whole, const gfxViewport& viewport)
-    : picture{whole}, left{std::clamp(viewport.left, 0, whole.width)}, top{std::clamp(viewport.top, 0, whole.height)},
-      right{std::clamp(viewport.right, left - 1, whole.width - 1) + 1}, bottom{std::clamp(viewport.bottom, top - 1,
-                                                                                          whole.height - 1) +
-                                                                               1}
+    : picture{whole},
+      left{std::clamp(viewport.left, 0, whole.width)},
+      top{std::clamp(viewport.top, 0, whole.height)},
+      right{std::clamp(viewport.right, left - 1, whole.width - 1) + 1},
+      bottom{std::clamp(viewport.bottom, top - 1, whole.height - 1) + 1}
 {}
 
 void clearCanvas(const Canvas& canvas, uint32_t color)

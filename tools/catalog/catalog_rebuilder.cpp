@@ -2,9 +2,11 @@
 
 CatalogRebuilder::CatalogRebuilder(const std::wstring& target, const CatalogImage& image,
                                    const fmgCatalogDirectory& directory)
-    : m_File{target.c_str()}, m_Protected{image.header.isProtected()}, m_Key{directory.key},
-      m_FinalSize{catalogSizeOf(directory.entries)}, m_Entry{std::make_unique_for_overwrite<std::byte[]>(
-                                                         directory.largestSize)},
+    : m_File{target.c_str()},
+      m_Protected{image.header.isProtected()},
+      m_Key{directory.key},
+      m_FinalSize{catalogSizeOf(directory.entries)},
+      m_Entry{std::make_unique_for_overwrite<std::byte[]>(directory.largestSize)},
       m_Packed{std::make_unique_for_overwrite<std::byte[]>(cmpPackedBound(directory.largestSize))}
 {
     m_File.write(bytesOf(image.storedHeader()));

@@ -53,7 +53,7 @@ void drawTexture(gfxIGraphicsEngineClass& graphics, int texture, const Corners& 
 
 int avnScaleFontSize(int size)
 {
-    return geoTruncate(size * 1024.0 / 640.0);
+    return truncateTo<int>(size * 1024.0 / 640.0);
 }
 
 void avnCanvas::avnReadRadarFont(iniFileClass* ini)
@@ -212,8 +212,8 @@ void avnCanvas::avnSelectFont(int font, const ColorRGBA* color)
 
 void avnCanvas::avnDrawText(Vector2 position, const wchar_t* text, TextAlignment alignment)
 {
-    const int x = geoTruncate((position.x + 1) * 0.5f * viewport().right);
-    const int y = geoTruncate((1 - position.y) * 0.5f * viewport().bottom);
+    const int x = truncateTo<int>((position.x + 1) * 0.5f * viewport().right);
+    const int y = truncateTo<int>((1 - position.y) * 0.5f * viewport().bottom);
     graphics().gfxBeginText();
     graphics().gfxDrawText(text, x, y, kTextUnrotated, alignment);
     graphics().gfxEndText();

@@ -42,8 +42,9 @@ void avnDrawFallLine(const avnHUDContext& context, avnHUDPainter& painter, int t
 } // namespace
 
 avnHUDLCOSClass::avnHUDLCOSClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_ShowsAnyWeapon{section.flag(L"ShowAnyWeapon")}, m_FallLineTexture{section.texture(
-                                                                                       L"FallLineImage")}
+    : avnHUDImageClass{section},
+      m_ShowsAnyWeapon{section.flag(L"ShowAnyWeapon")},
+      m_FallLineTexture{section.texture(L"FallLineImage")}
 {}
 
 void avnHUDLCOSClass::avnSolveLCOS(avnHUDContext& context, avnHUDPainter* painter) const
@@ -58,10 +59,12 @@ void avnHUDLCOSClass::avnSolveLCOS(avnHUDContext& context, avnHUDPainter* painte
 }
 
 avnHUDCCIPClass::avnHUDCCIPClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_HasLaserRanging{section.flag(L"LaserRanging")},
-      m_FallLineTexture{section.texture(L"FallLineImage")}, m_FallsFromFlightPath{section.flag(L"FallFromFlightPath",
-                                                                                               true)},
-      m_FallsThroughFlightPath{section.flag(L"FallThroughFlightPath")}, m_ShowsAnyWeapon{section.flag(L"ShowAnyWeapon")}
+    : avnHUDImageClass{section},
+      m_HasLaserRanging{section.flag(L"LaserRanging")},
+      m_FallLineTexture{section.texture(L"FallLineImage")},
+      m_FallsFromFlightPath{section.flag(L"FallFromFlightPath", true)},
+      m_FallsThroughFlightPath{section.flag(L"FallThroughFlightPath")},
+      m_ShowsAnyWeapon{section.flag(L"ShowAnyWeapon")}
 {}
 
 void avnHUDCCIPClass::avnSolveCCIP(avnHUDContext& context, avnHUDPainter* painter) const

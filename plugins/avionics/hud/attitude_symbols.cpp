@@ -13,8 +13,10 @@ constexpr int kMostLadderBars = 1801;
 } // namespace
 
 avnHUDAttitudeBarsClass::avnHUDAttitudeBarsClass(const avnHUDSection& section)
-    : m_ImageSize{section.size(L"ImageSize")}, m_StepInterval{section.number(L"StepInterval", 1)},
-      m_StepHeight{section.number(L"StepHeight", 1)}, m_PitchScale{section.number(L"PitchScale", 1)},
+    : m_ImageSize{section.size(L"ImageSize")},
+      m_StepInterval{section.number(L"StepInterval", 1)},
+      m_StepHeight{section.number(L"StepHeight", 1)},
+      m_PitchScale{section.number(L"PitchScale", 1)},
       m_FollowsFlightPath{section.flag(L"FromFlightPath", true)}
 {
     if (section.has(L"PitchFOV"))
@@ -28,8 +30,8 @@ void avnHUDAttitudeBarsClass::loadBars(const avnHUDSection& section)
     const float barsBelowHorizon = std::floor(90 / m_StepInterval);
     if (2 * barsBelowHorizon + 1 > kMostLadderBars)
         return;
-    m_BarsBelowHorizon = geoTruncate(barsBelowHorizon);
-    m_BarsPerTexture = std::min(geoTruncate(1 / m_StepHeight), kMostLadderBars);
+    m_BarsBelowHorizon = truncateTo<int>(barsBelowHorizon);
+    m_BarsPerTexture = std::min(truncateTo<int>(1 / m_StepHeight), kMostLadderBars);
     m_BarCount = std::min(2 * m_BarsBelowHorizon + 1, kMostLadderTextures * m_BarsPerTexture);
 
     const avnTextFormat namePattern{section, L"ImageFilename"};
@@ -62,11 +64,13 @@ void avnHUDAttitudeBarsClass::avnDraw(avnHUDContext& context, avnHUDPainter& pai
 }
 
 avnHUDRollIndicatorClass::avnHUDRollIndicatorClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_Pointer{.texture = section.texture(L"ScaleImageFilename"),
-                                           .size = section.size(L"ScaleImageSize"),
-                                           .offset = section.offset(L"RefCirclePosition")},
-      m_MinimumRoll{section.angle(L"MinValue")}, m_MaximumRoll{section.angle(L"MaxValue")}, m_IsFixedScale{section.flag(
-                                                                                                L"FixedScale")}
+    : avnHUDImageClass{section},
+      m_Pointer{.texture = section.texture(L"ScaleImageFilename"),
+                .size = section.size(L"ScaleImageSize"),
+                .offset = section.offset(L"RefCirclePosition")},
+      m_MinimumRoll{section.angle(L"MinValue")},
+      m_MaximumRoll{section.angle(L"MaxValue")},
+      m_IsFixedScale{section.flag(L"FixedScale")}
 {
     const avnHUDGeometry& display = section.geometry;
     const float radius = m_Pointer.size.y / display.sizeOf(1).x + section.number(L"RefCircleRadius");
@@ -87,8 +91,10 @@ void avnHUDRollIndicatorClass::avnDraw(avnHUDContext& context, avnHUDPainter& pa
 }
 
 avnVDIBall::avnVDIBall(const avnHUDSection& section)
-    : m_SkyTexture{section.texture(L"SkyTexture")}, m_GroundBackground{section.texture(L"GroundBackground")},
-      m_GroundTexture{section.texture(L"GroundTexture")}, m_ScrollRate{section.number(L"GroundScrollRate", 0.001f)}
+    : m_SkyTexture{section.texture(L"SkyTexture")},
+      m_GroundBackground{section.texture(L"GroundBackground")},
+      m_GroundTexture{section.texture(L"GroundTexture")},
+      m_ScrollRate{section.number(L"GroundScrollRate", 0.001f)}
 {}
 
 void avnVDIBall::scroll(float distance)

@@ -20,9 +20,10 @@ std::optional<avnHUDTarget> findTarget(objIObjectManagerClass& objects, int id)
 } // namespace
 
 avnHUDAircraft::avnHUDAircraft(objIObjectClass* aircraft)
-    : object{aircraft}, info{objQueryInterface<objIObjectInfoClass>(aircraft)},
-      core{objQueryInterface<objIObjectCoreClass>(aircraft)}, navigation{objQueryInterface<objIObjectNavigationClass>(
-                                                                  aircraft)}
+    : object{aircraft},
+      info{objQueryInterface<objIObjectInfoClass>(aircraft)},
+      core{objQueryInterface<objIObjectCoreClass>(aircraft)},
+      navigation{objQueryInterface<objIObjectNavigationClass>(aircraft)}
 {}
 
 void avnHUDAircraft::readState()

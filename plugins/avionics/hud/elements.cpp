@@ -40,9 +40,10 @@ std::optional<float> avnScaleRange::placeOf(float value) const
 }
 
 avnHUDScaleClass::avnHUDScaleClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_Scale{section.sprite(L"Scale")},
-      m_UnitDivisor{1 / section.unitFactor(L"DisplayUnit")}, m_Range{.minimum = section.number(L"MinValue"),
-                                                                     .maximum = section.number(L"MaxValue")},
+    : avnHUDImageClass{section},
+      m_Scale{section.sprite(L"Scale")},
+      m_UnitDivisor{1 / section.unitFactor(L"DisplayUnit")},
+      m_Range{.minimum = section.number(L"MinValue"), .maximum = section.number(L"MaxValue")},
       m_ScaleMultiplier{section.number(L"ScaleMultiplier", 0.9f)}
 {}
 
@@ -67,7 +68,9 @@ void avnHUDScaleClass::avnDrawMovingCaret(avnHUDPainter& painter, float value, c
 
 avnHUDTextClass::avnHUDTextClass(const avnHUDSection& section)
     : m_Offset{section.offset(L"TextPosition")},
-      m_Alignment{section.alignment()}, m_Text{section.text(L"Text")}, m_Style{avnReadValueStyle(section)}
+      m_Alignment{section.alignment()},
+      m_Text{section.text(L"Text")},
+      m_Style{avnReadValueStyle(section)}
 {}
 
 void avnHUDTextClass::drawText(avnHUDPainter& painter, const wchar_t* text) const

@@ -49,7 +49,7 @@ std::array<avnGroundSquare, kGroundMarkerCount> avnPlaceGroundMarkers(const avnH
     const Vector2 origin = horizon.pointAt(display, -horizon.pitch);
     const float nearest = avnPositiveMod(scroll, kMarkerSpacing);
     // Each time a new marker comes over the horizon, the others move up one place and keep their sides.
-    bool isRight = geoTruncate(std::ceil(scroll / kMarkerSpacing)) % 2 == 0;
+    bool isRight = truncateTo<int>(std::ceil(scroll / kMarkerSpacing)) % 2 == 0;
 
     std::array<avnGroundSquare, kGroundMarkerCount> markers;
     for (int i = 0; i < kGroundMarkerCount; ++i, isRight = !isRight) {

@@ -29,7 +29,8 @@ void avnHUDFlightpathClass::avnDraw(avnHUDContext& context, avnHUDPainter& paint
 }
 
 avnHUDSteeringCueClass::avnHUDSteeringCueClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_PixelsPerRadian{section.number(L"Scale", 1) * section.geometry.width},
+    : avnHUDImageClass{section},
+      m_PixelsPerRadian{section.number(L"Scale", 1) * section.geometry.width},
       m_AwayTexture{section.texture(L"AwayImageFilename")}
 {}
 
@@ -115,8 +116,9 @@ void avnHUDASE_RadarClass::avnDraw(avnHUDContext& context, avnHUDPainter& painte
 }
 
 avnHUDMasterArmClass::avnHUDMasterArmClass(const avnHUDSection& section)
-    : avnHUDImageClass{section}, m_OffTexture{section.texture(L"OffFilename")}, m_HidesWithGuns{
-                                                                                    section.flag(L"HideWithGuns")}
+    : avnHUDImageClass{section},
+      m_OffTexture{section.texture(L"OffFilename")},
+      m_HidesWithGuns{section.flag(L"HideWithGuns")}
 {
     if (const IniText onFile = section.text(L"OnFilename"); !onFile.empty())
         m_Image.texture = avnTexture::load(section.graphics, onFile);

@@ -79,9 +79,9 @@ avnHUDGeometry avnLayOutHUD(const gfxRenderTargetDescription& screen, Vector2 to
     const bool isThreeScreens = screen.flags.has(ViewFlag::ThreeScreens);
     const auto column = [&](float x) {
         const float share = geoClamp(0, 1, hud.scale.x * x + 0.5f);
-        return geoTruncate(hud.width * (isThreeScreens ? share * kThird + kThird : share));
+        return truncateTo<int>(hud.width * (isThreeScreens ? share * kThird + kThird : share));
     };
-    const auto row = [&](float y) { return geoTruncate(hud.height * geoClamp(0, 1, hud.scale.y * y + 0.5f)); };
+    const auto row = [&](float y) { return truncateTo<int>(hud.height * geoClamp(0, 1, hud.scale.y * y + 0.5f)); };
     hud.viewport = {column(topLeft.x), row(topLeft.y), column(bottomRight.x), row(bottomRight.y)};
 
     if (isThreeScreens) {
@@ -103,7 +103,7 @@ std::optional<avnHUDGeometry> avnPlaceHUD(const avnHUDGeometry& layout, const gf
     const Vector2 middle{(edges.right - edges.left) * 0.5f, (edges.bottom - edges.top) * 0.5f};
     const Vector2 shift = noseShift(screen, view);
     const auto moved = [zoom](int edge, float about, float by) {
-        return geoTruncate(std::trunc(about + zoom * (edge - about)) + std::trunc(by));
+        return truncateTo<int>(std::trunc(about + zoom * (edge - about)) + std::trunc(by));
     };
     const int left = moved(layout.viewport.left, middle.x, shift.x);
     const int top = moved(layout.viewport.top, middle.y, shift.y);

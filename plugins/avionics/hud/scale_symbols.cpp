@@ -17,7 +17,7 @@ struct Multiples
             return;
         first = std::ceil(low / interval);
         const float found = std::floor(high / interval) - first + 1;
-        count = found <= kMostLabels ? geoTruncate(found) : 0;
+        count = found <= kMostLabels ? truncateTo<int>(found) : 0;
     }
 
     float first = 0;
@@ -38,11 +38,17 @@ float fractionOf(float turns)
 } // namespace
 
 avnHUDTapeClass::avnHUDTapeClass(const avnHUDSection& section, Kind kind)
-    : avnHUDScaleClass{section}, m_Kind{kind}, m_Span{section.number(L"Scale")},
-      m_ValueOffset{section.offset(L"TextPosition")}, m_Alignment{section.alignment()},
-      m_ValueStyle{avnReadValueStyle(section)}, m_LabelOffset{section.offset(L"ScaleTextPosition")},
-      m_LabelInterval{section.number(L"ScaleTextInterval", 1)}, m_Box{readBox(section)},
-      m_IsFixed{!isHeading() && section.flag(L"FixedScale")}, m_IsStretched{section.flag(L"StretchScale")}
+    : avnHUDScaleClass{section},
+      m_Kind{kind},
+      m_Span{section.number(L"Scale")},
+      m_ValueOffset{section.offset(L"TextPosition")},
+      m_Alignment{section.alignment()},
+      m_ValueStyle{avnReadValueStyle(section)},
+      m_LabelOffset{section.offset(L"ScaleTextPosition")},
+      m_LabelInterval{section.number(L"ScaleTextInterval", 1)},
+      m_Box{readBox(section)},
+      m_IsFixed{!isHeading() && section.flag(L"FixedScale")},
+      m_IsStretched{section.flag(L"StretchScale")}
 {
     m_ValueStyle.separatesThousands &= kind == Kind::Altitude;
     m_LabelStyle = {.format = avnTextFormat{section, L"ScaleTextFormat"},
@@ -83,7 +89,7 @@ void avnHUDTapeClass::drawTape(avnHUDPainter& painter, float value) const
         if (turns)
             putLabels(painter, value);
     } else if (turns) {
-        putValue(painter, geoTruncate(*turns));
+        putValue(painter, truncateTo<int>(*turns));
     }
     painter.endText();
 }
@@ -144,8 +150,8 @@ void avnHUDAirspeedScaleClass::avnDraw(avnHUDContext& context, avnHUDPainter& pa
 }
 
 avnHUDAltitudeScaleClass::avnHUDAltitudeScaleClass(const avnHUDSection& section)
-    : avnHUDTapeClass{section, Kind::Altitude}, m_Source{section.flag(L"RadarAltitude") ? FloatValue::HeightAboveGround
-                                                                                        : FloatValue::Altitude},
+    : avnHUDTapeClass{section, Kind::Altitude},
+      m_Source{section.flag(L"RadarAltitude") ? FloatValue::HeightAboveGround : FloatValue::Altitude},
       m_HasMovingCaret{section.flag(L"MovingCaret")}
 {}
 
@@ -178,8 +184,8 @@ void avnHUDVerticalVelocityScaleClass::avnDrawMovingScale(avnHUDPainter& painter
 }
 
 avnHUDRadarRangeScaleClass::avnHUDRadarRangeScaleClass(const avnHUDSection& section)
-    : avnHUDScaleClass{section}, m_WeaponRange{section.flag(L"ShowWeaponRange") ? section.sprite(L"WeaponRange")
-                                                                                : avnHUDSprite{}},
+    : avnHUDScaleClass{section},
+      m_WeaponRange{section.flag(L"ShowWeaponRange") ? section.sprite(L"WeaponRange") : avnHUDSprite{}},
       m_EndsAtRangeSetting{section.flag(L"UseRadarRangeScale")}
 {}
 

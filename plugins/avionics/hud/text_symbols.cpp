@@ -106,7 +106,8 @@ const wchar_t* avnHUDSelectedWeaponTextClass::kindName(WeaponKind weapon) const
 }
 
 avnHUDWeaponCountClass::avnHUDWeaponCountClass(const avnHUDSection& section)
-    : avnHUDTextClass{section}, m_GunRoundMultiplier{section.number(L"GunRoundMultiplier", 1)},
+    : avnHUDTextClass{section},
+      m_GunRoundMultiplier{section.number(L"GunRoundMultiplier", 1)},
       m_HidesWithGuns{section.flag(L"HideWithGuns")}
 {}
 
@@ -116,12 +117,14 @@ void avnHUDWeaponCountClass::avnDraw(avnHUDContext& context, avnHUDPainter& pain
     if (context.own.weapon != WeaponKind::Gun)
         drawCount(painter, count);
     else if (!m_HidesWithGuns)
-        drawCount(painter, geoTruncate(m_GunRoundMultiplier * count));
+        drawCount(painter, truncateTo<int>(m_GunRoundMultiplier * count));
 }
 
 avnHUDMasterArmTextClass::avnHUDMasterArmTextClass(const avnHUDSection& section)
-    : avnHUDTextClass{section}, m_OnText{section.text(L"OnText", m_Text).view()},
-      m_OffText{section.text(L"OffText").view()}, m_HidesWithGuns{section.flag(L"HideWithGuns")}
+    : avnHUDTextClass{section},
+      m_OnText{section.text(L"OnText", m_Text).view()},
+      m_OffText{section.text(L"OffText").view()},
+      m_HidesWithGuns{section.flag(L"HideWithGuns")}
 {}
 
 void avnHUDMasterArmTextClass::avnDraw(avnHUDContext& context, avnHUDPainter& painter)
@@ -131,7 +134,8 @@ void avnHUDMasterArmTextClass::avnDraw(avnHUDContext& context, avnHUDPainter& pa
 }
 
 avnHUDRadarRangeScaleTextClass::avnHUDRadarRangeScaleTextClass(const avnHUDSection& section)
-    : avnHUDTextClass{section}, m_OnlyWithTarget{section.flag(L"ShowOnlyWithTarget")},
+    : avnHUDTextClass{section},
+      m_OnlyWithTarget{section.flag(L"ShowOnlyWithTarget")},
       m_Maximum{section.has(L"MaxValue") ? section.number(L"MaxValue") * m_Style.divisor : INFINITY}
 {}
 

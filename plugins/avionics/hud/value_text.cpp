@@ -16,7 +16,7 @@ void avnFormatValueText(TextBuffer out, float value, const avnValueStyle& style)
     if (!style.separatesThousands) {
         style.format.print(out, shown, kWholeNumberFormat);
     } else if (shown > 1000) {
-        const int whole = geoTruncate(shown);
+        const int whole = truncateTo<int>(shown);
         avnFormatText(out, L"%d,%03d", whole / 1000, whole % 1000 - (style.zeroesLastDigit ? whole % 10 : 0));
     } else {
         avnFormatText(out, kWholeNumberFormat, shown);

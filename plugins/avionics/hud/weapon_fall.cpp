@@ -107,7 +107,7 @@ Vector3 avnBulletImpact(const Airspace& air, const WeaponRelease& release, const
 
     const float flightTime = range / ammunition.muzzleSpeed;
     const float dt = geoClamp(0.02f, 0.1f, flightTime * 0.05f);
-    const int stepCount = std::clamp(geoTruncate(std::ceil(flightTime / dt)), 1, kMostFallSteps);
+    const int stepCount = std::clamp(truncateTo<int>(std::ceil(flightTime / dt)), 1, kMostFallSteps);
 
     air.environment.envSetAltitude(release.height);
     const float density = air.environment.envGetAirDensity();
@@ -161,7 +161,7 @@ Vector2 avnRocketImpact(const Airspace& air, const WeaponRelease& release, const
         return around.dragPerCoefficient * avnBurnDrag(around.altitude, speed * around.machPerSpeed, rocket);
     };
     const auto burn = [&](float time, float thrust, bool endsAtTargetHeight) {
-        const int stepCount = std::clamp(geoTruncate(time * kBurnStepsPerSecond), 1, kMostBurnSteps);
+        const int stepCount = std::clamp(truncateTo<int>(time * kBurnStepsPerSecond), 1, kMostBurnSteps);
         const Vector3 acceleration = thrustDirection * (thrust * air.gravity) + gravity;
         for (int step = 0; step < stepCount && (flight.isAboveTarget() || !endsAtTargetHeight); ++step)
             flight.step(time / stepCount, acceleration, burning);

@@ -178,7 +178,7 @@ void avnRadarClass::avnRadarStepRange(int step)
     m_State.rangeIndex += step;
     avnRadarSelectRange();
     if (m_State.rangeIndex != before)
-        showMessage(m_Engine, kRangeMessage, geoTruncate(m_State.currentRange * kNauticalMilesPerMetre + 0.5f));
+        showMessage(m_Engine, kRangeMessage, truncateTo<int>(m_State.currentRange * kNauticalMilesPerMetre + 0.5f));
 }
 
 void avnRadarClass::avnRadarSelectRange()

@@ -12,8 +12,10 @@ struct avnObjectRef
 {
     avnObjectRef() = default;
     explicit avnObjectRef(objIObjectClass* target)
-        : object{target}, id{target ? target->objGetId() : kNoObject},
-          core{objQueryInterface<objIObjectCoreClass>(target)}, info{objQueryInterface<objIObjectInfoClass>(target)}
+        : object{target},
+          id{target ? target->objGetId() : kNoObject},
+          core{objQueryInterface<objIObjectCoreClass>(target)},
+          info{objQueryInterface<objIObjectInfoClass>(target)}
     {}
 
     explicit operator bool() const { return object != nullptr; }

@@ -15,7 +15,7 @@ constexpr float kSteepSlope = 0.9f;
 
 int toCell(double position)
 {
-    return std::clamp(geoTruncate(position), 0, kSize - 1);
+    return std::clamp(truncateTo<int>(position), 0, kSize - 1);
 }
 
 /// The scope's mapping with cells in place of pixels.
@@ -40,7 +40,10 @@ class Fill
 {
 public:
     Fill(const avnEngine& engine, const avnRadarState& radar, avnGroundMap::Cells& cells)
-        : m_Engine{engine}, m_Radar{radar}, m_Display{radar.displaySettings()}, m_Mapping{mappingInCells(radar)},
+        : m_Engine{engine},
+          m_Radar{radar},
+          m_Display{radar.displaySettings()},
+          m_Mapping{mappingInCells(radar)},
           m_Cells{cells}
     {}
 
@@ -108,11 +111,11 @@ private:
         const float leftSlope = std::tan(arcFactor * geoMin(m_Radar.previousAzimuth, m_Radar.antenna.azimuth));
         const float rightSlope = std::tan(arcFactor * geoMax(m_Radar.previousAzimuth, m_Radar.antenna.azimuth));
         const float hitCells = m_Hit ? hitDistance() / metresPerCell : 0;
-        const int nearestSquared = m_Hit ? geoTruncate(hitCells * hitCells) : INT_MAX;
+        const int nearestSquared = m_Hit ? truncateTo<int>(hitCells * hitCells) : INT_MAX;
 
         for (int up = 0; up < radius; ++up) {
-            const int first = std::max(geoTruncate(up * leftSlope + 0.5f), limits.left - kApex);
-            const int last = std::min(geoTruncate(up * rightSlope + 0.5f), limits.right - kApex);
+            const int first = std::max(truncateTo<int>(up * leftSlope + 0.5f), limits.left - kApex);
+            const int last = std::min(truncateTo<int>(up * rightSlope + 0.5f), limits.right - kApex);
             for (int across = first; across <= last; ++across) {
                 const int squared = up * up + across * across;
                 if (squared >= radius * radius)

@@ -17,8 +17,11 @@ float displayY(float row, int size)
 } // namespace
 
 avnScopeMapping::avnScopeMapping(const avnRadarState& radar)
-    : limits{radar.displaySettings().limits}, size{radar.settings.scopeSize}, scanArc{radar.displaySettings().scanArc},
-      fullRange{radar.currentRange}, ppi{radar.displaySettings().ppi}
+    : limits{radar.displaySettings().limits},
+      size{radar.settings.scopeSize},
+      scanArc{radar.displaySettings().scanArc},
+      fullRange{radar.currentRange},
+      ppi{radar.displaySettings().ppi}
 {}
 
 float avnScopeMapping::avnScopeX(float azimuth) const

@@ -12,8 +12,9 @@ bool isWithinMinRange(const avnScopeFrame& frame)
 } // namespace
 
 avnMissileTextures::avnMissileTextures(const avnSymbolSource& source)
-    : m_Infrared{source.texture(L"TextureIRM")}, m_SemiActive{source.texture(L"TextureSAHM")}, m_Active{source.texture(
-                                                                                                   L"TextureAHM")}
+    : m_Infrared{source.texture(L"TextureIRM")},
+      m_SemiActive{source.texture(L"TextureSAHM")},
+      m_Active{source.texture(L"TextureAHM")}
 {}
 
 const avnTexture& avnMissileTextures::of(SeekerKind missile) const
@@ -42,8 +43,8 @@ void RadarASECircleClass::avnDraw(const avnScopeFrame& frame)
 }
 
 RadarAimDotClass::RadarAimDotClass(const avnSymbolSource& source)
-    : RadarImageClass{source}, m_AngleScale{source.section.number(L"AngleScale", source.display.elevationScale) *
-                                            kRadiansPerDegree},
+    : RadarImageClass{source},
+      m_AngleScale{source.section.number(L"AngleScale", source.display.elevationScale) * kRadiansPerDegree},
       m_RemoveOnBreakX{source.section.flag(L"RemoveOnBreakX")}
 {}
 

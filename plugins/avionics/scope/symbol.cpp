@@ -27,7 +27,8 @@ int firstSet(const avnSection& section, std::initializer_list<const wchar_t*> ke
 RadarElementClass::RadarElementClass(const avnSymbolSource& source)
     : m_XRule{firstSet(source.section, {L"XOffsetTarget", L"XOffsetAzimuth"})},
       m_YRule{firstSet(source.section, {L"YOffsetTarget", L"YOffsetRange", L"YOffsetElevation"})},
-      m_Position{source.section.vector2(L"Position")}, m_ConfiguredPosition{m_Position}
+      m_Position{source.section.vector2(L"Position")},
+      m_ConfiguredPosition{m_Position}
 {}
 
 void RadarElementClass::avnApplyPosition(const avnScopeFrame& frame)
@@ -86,7 +87,9 @@ void RadarTextClass::drawText(const avnScopeFrame& frame, const wchar_t* text)
 }
 
 RadarTargetTextClass::RadarTargetTextClass(const avnSymbolSource& source)
-    : RadarTextClass{source}, m_Format{source.section}, m_UnitScale{1 / source.section.unitFactor(L"DisplayUnit")},
+    : RadarTextClass{source},
+      m_Format{source.section},
+      m_UnitScale{1 / source.section.unitFactor(L"DisplayUnit")},
       m_DroppedDigits{firstSet(source.section, {L"ShowOnlyTens", L"ShowOnlyHundreds", L"ShowOnlyThousands"})},
       m_NoTargetText{source.section.text(L"NoTargetText").view()}
 {
@@ -108,7 +111,7 @@ avnSymbolText RadarTargetTextClass::avnFormatValue(float value) const
     avnSymbolText text;
     if (m_Separator) {
         const auto [step, format] = kResolutions[m_DroppedDigits];
-        const int whole = geoTruncate(std::fabs(inUnits));
+        const int whole = truncateTo<int>(std::fabs(inUnits));
         const wchar_t* sign = inUnits < 0 && whole >= step ? L"-" : L"";
         avnFormatText(text, format, sign, whole / 1000, m_Separator->view(), whole % 1000 / step);
     } else {

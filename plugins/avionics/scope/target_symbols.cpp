@@ -3,12 +3,14 @@
 #include "plugins/support/geometry/vectors.h"
 
 RadarTargetSymbolClass::RadarTargetSymbolClass(const avnSymbolSource& source)
-    : RadarImageClass{source}, m_FriendTexture{source.texture(L"IFFTarget")},
-      m_FirstHitTexture{source.texture(L"Hit1Target")}, m_SecondHitTexture{source.texture(L"Hit2Target")},
-      m_HeadingTexture{source.texture(L"TargetHeading")}, m_HeadingSize{source.section.number(L"TargetHeadingSize",
-                                                                                              m_ImageSize)},
-      m_ShowPriorityTarget{source.section.flag(L"ShowPriorityTarget")}, m_ShowDesignation{source.section.flag(
-                                                                            L"ShowTargetDesignation")}
+    : RadarImageClass{source},
+      m_FriendTexture{source.texture(L"IFFTarget")},
+      m_FirstHitTexture{source.texture(L"Hit1Target")},
+      m_SecondHitTexture{source.texture(L"Hit2Target")},
+      m_HeadingTexture{source.texture(L"TargetHeading")},
+      m_HeadingSize{source.section.number(L"TargetHeadingSize", m_ImageSize)},
+      m_ShowPriorityTarget{source.section.flag(L"ShowPriorityTarget")},
+      m_ShowDesignation{source.section.flag(L"ShowTargetDesignation")}
 {
     m_Rotated |= source.section.flag(L"RotateToHeading");
     if (const float rate = source.section.number(L"FlashRate"); rate > 0 && source.section.flag(L"FlashOnShootCue")) {

@@ -50,7 +50,8 @@ std::optional<MaterialData> readFilter(gfxIGraphicsEngineClass& graphics, const 
 } // namespace
 
 avnTVOverlay::avnTVOverlay(gfxIGraphicsEngineClass& graphics, const avnSection& section, avnTextureSize size)
-    : m_Limits{section.displayLimits(size.width, size.height)}, m_Edges{edgesOf(m_Limits, size)},
+    : m_Limits{section.displayLimits(size.width, size.height)},
+      m_Edges{edgesOf(m_Limits, size)},
       m_LineWidth{size.width > kHairlineTextureWidth ? kPixel : 0},
       m_OverlayTexture{avnTexture::load(graphics, section.text(L"OverlayTexture"), TextureAlpha::Transparent,
                                         TextureSearch::CurrentFolder)},

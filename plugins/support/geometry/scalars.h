@@ -20,16 +20,10 @@ constexpr float geoMin(float a, float b)
     return b >= a ? a : b;
 }
 
-/// Toward zero, and defined for every value: too large a one gives the nearest int, and not-a-number gives 0.
-inline int geoTruncate(double value)
-{
-    return truncateTo<int>(value);
-}
-
 /// Halves round away from zero.
 inline int avnRound(float value)
 {
-    return geoTruncate(value > 0 ? value + 0.5 : value - 0.5);
+    return truncateTo<int>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
 /// The remainder, with `divisor` added when it is not above 0: a whole multiple gives `divisor`. 0 for a divisor of 0.
