@@ -196,12 +196,13 @@ std::optional<Bytes> CatalogWriter::readAgain(const Item& item)
 
 bool CatalogWriter::write(const wchar_t* path, int32_t stamp)
 {
+    constexpr const wchar_t* kCannotCreate = L"Unable to create catalog file %s!";
     const wchar_t* ownName = nameOnDisk(path);
     if (directorySize(ownName) + m_Header.dataSize > kLargestCatalogSize)
         return false;
     ReplacementFile file{path};
     if (!file.ok()) {
-        dbgPrintError(L"Unable to create catalog file %s!", path);
+        dbgPrintError(kCannotCreate, path);
         return false;
     }
 
@@ -214,7 +215,13 @@ bool CatalogWriter::write(const wchar_t* path, int32_t stamp)
     file.write(bytesOf(storedHeader));
     file.write(bytesOf(seal));
     writeDirectory(file, ownName, key);
-    return writeData(file, key) && file.commit();
+    if (!writeData(file, key))
+        return false;
+    // A catalog that is read-only or open shows only now, when it is to be replaced.
+    const bool replaced = file.commit();
+    if (!replaced)
+        dbgPrintError(kCannotCreate, path);
+    return replaced;
 }
 
 int64_t CatalogWriter::directorySize(const wchar_t* ownName) const
