@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <queue>
 #include <span>
 #include <vector>
 
@@ -25,7 +27,11 @@ public:
     }
 
 private:
-    static constexpr uint32_t kChunkWords = 0x4000000 / sizeof(uint32_t);
+    static constexpr uint32_t kChunkWords = 0x400000 / sizeof(uint32_t);
+    static constexpr size_t kChunksAhead = 3;
+    using Chunk = std::unique_ptr<uint32_t[]>;
+
+    void addChunk();
 
     // A reference is the record's place in words, counted from 1.
     const uint32_t* record(Reference reference) const
@@ -34,6 +40,7 @@ private:
         return &m_Chunks[word / kChunkWords][word % kChunkWords];
     }
 
-    std::vector<std::unique_ptr<uint32_t[]>> m_Chunks;
+    std::vector<Chunk> m_Chunks;
+    std::queue<std::future<Chunk>> m_NextChunks;
     uint32_t m_WordsLeft = 0;
 };
