@@ -13,7 +13,7 @@ PathBuffer pathToRead()
 bool writeCurrentPilot(iniFileClass& roster, const PilotFile& image)
 {
     const CurrentPilotSection section = mnuFindCurrentPilot(roster);
-    if (!section.found)
+    if (!section.found || !image.hasAllRecords)
         return false;
     const bool written = mnuSavePilotImage(mnuGetSectionPilotFile(roster, section.number), image);
 

@@ -8,10 +8,10 @@
 
 /// As `mnuLoadPilotHeader`.
 bool mnuReadPilotHeader(PilotFile& image);
-/// As `mnuLoadPilotImage`: do not write the image back after false.
+/// As `mnuLoadPilotImage`; after false the image cannot be written back.
 bool mnuReadPilotFile(PilotFile& image);
 /// Also gives the pilot's section the names in the header, and frees the image's records. False when the file was not
-/// written; an earlier one then stays as it was.
+/// written; an earlier one then stays as it was, and an image that lacks records changes nothing at all.
 bool mnuWritePilotFile(PilotFile& image);
 
 /// What screens show of a pilot.

@@ -105,7 +105,7 @@ void mnuWriteTextRecord(ReplacementFile& out, const PilotTextRecord& record)
 
 void mnuFreePilotRecords(PilotFile& image)
 {
-    image = {.header = image.header};
+    image = {.header = image.header, .hasAllRecords = false};
 }
 
 bool mnuLoadPilotHeader(const wchar_t* path, PilotFile& image)
@@ -140,12 +140,14 @@ bool mnuLoadPilotImage(const wchar_t* path, PilotFile& image)
         mnuFreePilotRecords(image);
         clearCounts(header);
     }
-    return in.ok() && hasAllValues && hasAllTexts;
+    image.hasAllRecords = in.ok() && hasAllValues && hasAllTexts;
+    return image.hasAllRecords;
 }
 
 bool mnuSavePilotImage(const wchar_t* path, const PilotFile& image)
 {
-    if (std::ssize(image.valueRecords) > kMaxPilotValueRecords || std::ssize(image.textRecords) > kMaxPilotTextRecords)
+    if (!image.hasAllRecords || std::ssize(image.valueRecords) > kMaxPilotValueRecords ||
+        std::ssize(image.textRecords) > kMaxPilotTextRecords)
         return false;
 
     PilotFileHeader header = image.header;

@@ -29,6 +29,8 @@ struct PilotFile
     PilotFileHeader header{};
     std::vector<PilotValueRecord> valueRecords{};
     std::vector<PilotTextRecord> textRecords{};
+    /// False once the image may lack records that its file holds: saving it then would cost the pilot a career.
+    bool hasAllRecords = true;
 };
 
 // A reader refuses a record that is cut short or has a text whose length is out of range. A writer cuts each text to
@@ -38,6 +40,7 @@ bool mnuReadTextRecord(ByteReader& in, PilotTextRecord& record);
 void mnuWriteValueRecord(ReplacementFile& out, const PilotValueRecord& record);
 void mnuWriteTextRecord(ReplacementFile& out, const PilotTextRecord& record);
 
+/// The image then no longer has all records, and is not saved again.
 void mnuFreePilotRecords(PilotFile& image);
 
 /// Reads the header of any version, as far as the file goes, and drops the records. False unless the header was whole;
@@ -48,5 +51,6 @@ bool mnuLoadPilotHeader(const wchar_t* path, PilotFile& image);
 /// drops them all, a count that is out of range reads as 0, and a file of another version has only its header read.
 bool mnuLoadPilotImage(const wchar_t* path, PilotFile& image);
 
-/// On failure, which more records than a file can hold is too, an earlier file stays as it was.
+/// On failure, which more records than a file can hold is too, an earlier file stays as it was. An image that lacks
+/// records is refused.
 bool mnuSavePilotImage(const wchar_t* path, const PilotFile& image);

@@ -105,6 +105,26 @@ TEST_F(PilotImage, ADamagedFileKeepsItsHeaderAndLosesEveryRecord)
     }
 }
 
+TEST_F(PilotImage, AnImageThatMayLackRecordsIsNotSavedOverItsFile)
+{
+    const std::string whole = pilotHeader(L"Ilka", 1) + valueRecord(L"Kills");
+    writeFile(kPath, whole);
+    ASSERT_TRUE(mnuLoadPilotHeader(kPath, m_Image));
+    EXPECT_FALSE(mnuSavePilotImage(kPath, m_Image));
+    ASSERT_TRUE(load(whole));
+    mnuFreePilotRecords(m_Image);
+    EXPECT_FALSE(mnuSavePilotImage(kPath, m_Image));
+    EXPECT_EQ(readFile(kPath), whole);
+
+    const std::string damaged = patched(whole, 992, littleEndian(64));
+    EXPECT_FALSE(load(damaged));
+    EXPECT_FALSE(mnuSavePilotImage(kPath, m_Image));
+    EXPECT_EQ(readFile(kPath), damaged);
+
+    ASSERT_TRUE(load(whole));
+    EXPECT_TRUE(mnuSavePilotImage(kPath, m_Image));
+}
+
 TEST_F(PilotImage, TextsWithoutTerminatorsEndInsideTheirFields)
 {
     ASSERT_TRUE(load(pilotHeader(std::wstring(64, L'n'), 1) + littleEndian(2) + wideBytes(L"ab") + storedValues()));

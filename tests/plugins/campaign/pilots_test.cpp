@@ -125,6 +125,8 @@ TEST_F(Pilots, OnlyTheCurrentPilotsFileIsWritten)
     EXPECT_FALSE(mnuWritePilotFile(image));
 
     mnuSelectPilotById(2);
+    ASSERT_TRUE(mnuReadPilotFile(image));
+    strCopy(image.header.firstName, L"Cy");
     image.valueRecords = {{.text = L"Kills"}};
     EXPECT_TRUE(mnuWritePilotFile(image));
     EXPECT_TRUE(image.valueRecords.empty());
