@@ -132,6 +132,13 @@ TEST_F(Pilots, OnlyTheCurrentPilotsFileIsWritten)
     EXPECT_TRUE(image.valueRecords.empty());
     EXPECT_THAT(savedPilots(), ElementsAre(L"Ada=1", L"Cy Voss=2"));
     EXPECT_EQ(readFile(kFolder / L"Ada.plt"), pilotHeader(L"Ada"));
+
+    // The write took the records out of the image, so writing it again would lose them.
+    strCopy(image.header.firstName, L"Di");
+    EXPECT_FALSE(mnuWritePilotFile(image));
+    mnuReadPilotHeader(image);
+    EXPECT_FALSE(mnuWritePilotFile(image));
+    EXPECT_THAT(savedPilots(), ElementsAre(L"Ada=1", L"Cy Voss=2"));
     ASSERT_TRUE(mnuReadPilotFile(image));
     EXPECT_EQ(image.valueRecords.size(), 1u);
 }
