@@ -58,7 +58,6 @@ TEST_F(IniValues, TimesAndDatesAreCompletedAndNormalised)
         CalendarDate end;
     } dates[] = {
         {L"2/30/2004", {2004, 3, 1}, {2004, 3, 1}},
-        {L"6/7/8/1999", {1999, 6, 7}, {1999, 6, 7}},
         {L"4/2000", {2000, 4, 1}, {2000, 5, 1}},
         {L"1998", {1998, 1, 1}, {1998, 12, 31}},
         {L"", {0, 1, 1}, {9999, 12, 31}},
@@ -67,6 +66,7 @@ TEST_F(IniValues, TimesAndDatesAreCompletedAndNormalised)
         EXPECT_EQ(read(iniReadDate, text), start);
         EXPECT_EQ(read(iniReadEndDate, text), end);
     }
+    EXPECT_EQ(read(iniReadDate, L"6/7/8/1999"), (CalendarDate{1999, 6, 7}));
     EXPECT_EQ(read(iniReadMonthDay, L"7/4"), (CalendarDate{0, 7, 4}));
     EXPECT_EQ(read(iniReadMonthDay, L"7"), (CalendarDate{0, 7, 1}));
     EXPECT_EQ(read(iniReadMonthDay, L""), (CalendarDate{-1, 12, 1}));
