@@ -35,14 +35,6 @@ constexpr DataFile kDataFiles[] = {
     {g_DataFiles.moduleData, g_Folders.menu.install, L"Module", L"ModuleDataFile", L""},
 };
 
-/// Empty for an empty name.
-PathBuffer joined(const wchar_t* folder, const wchar_t* name)
-{
-    PathBuffer path;
-    pathCombine(folder, name, path);
-    return path;
-}
-
 PathBuffer created(const PathBuffer& folder)
 {
     if (!pathDirectoryExists(folder))
@@ -60,12 +52,12 @@ PathBuffer switchValue(const cmdLineClass& switches, const wchar_t* name, const 
 
 PathBuffer createBaseFolder(const wchar_t* root, iniFileClass& configuration)
 {
-    return created(joined(root, configuration.iniGetString(L"Directory", L"BaseDirectory", L"Quarnel")));
+    return created(pathCombined(root, configuration.iniGetString(L"Directory", L"BaseDirectory", L"Quarnel")));
 }
 
 PathBuffer createProgramFolder(const wchar_t* root, iniFileClass& configuration)
 {
-    return created(joined(createBaseFolder(root, configuration), g_Shell.appGetProgramName()));
+    return created(pathCombined(createBaseFolder(root, configuration), g_Shell.appGetProgramName()));
 }
 
 PathBuffer createModsFolder(iniFileClass& options, const cmdLineClass& switches)
@@ -83,24 +75,24 @@ void findFolders(iniFileClass& configuration, iniFileClass& options, const wchar
         return configuration.iniGetString(L"Directory", key, fallback);
     };
     const auto pair = [&](const wchar_t* folder) {
-        return appFolderPair{joined(install, folder), joined(modsSide, folder)};
+        return appFolderPair{pathCombined(install, folder), pathCombined(modsSide, folder)};
     };
 
-    g_Folders.modules = joined(install, name(L"SystemDirectory", L"Core"));
+    g_Folders.modules = pathCombined(install, name(L"SystemDirectory", L"Core"));
     g_Folders.menu = pair(L"Menu");
     g_Folders.flight = pair(L"Flight");
     g_Folders.objects = pair(L"Objects");
     g_Folders.terrains = pair(name(L"TerrainDirectory", L"Terrains"));
     g_Folders.speech = pair(name(L"SpeechDirectory", L"Speech"));
-    g_Folders.sounds = joined(modsSide, name(L"SoundDirectory", L"Sounds"));
-    g_Folders.campaigns = joined(modsSide, name(L"CampaignsDirectory", L"Campaigns"));
-    g_Folders.controls = joined(working, name(L"ControlDirectory", L"Controls"));
-    g_Folders.missions = joined(working, name(L"MissionsDirectory", L"Missions"));
-    g_Folders.pilotData = joined(working, name(L"PilotDataDirectory", L"PilotData"));
+    g_Folders.sounds = pathCombined(modsSide, name(L"SoundDirectory", L"Sounds"));
+    g_Folders.campaigns = pathCombined(modsSide, name(L"CampaignsDirectory", L"Campaigns"));
+    g_Folders.controls = pathCombined(working, name(L"ControlDirectory", L"Controls"));
+    g_Folders.missions = pathCombined(working, name(L"MissionsDirectory", L"Missions"));
+    g_Folders.pilotData = pathCombined(working, name(L"PilotDataDirectory", L"PilotData"));
 
     g_Folders.screenshots = options.iniGetString(L"ScreenShots", L"Directory");
     if (g_Folders.screenshots.empty()) {
-        g_Folders.screenshots = joined(working, name(L"ScreenShotsDirectory", L"ScreenShots"));
+        g_Folders.screenshots = pathCombined(working, name(L"ScreenShotsDirectory", L"ScreenShots"));
         options.iniSetString(L"ScreenShots", L"Directory", g_Folders.screenshots);
     }
 }
@@ -112,7 +104,7 @@ void appSetUpUserFolders(iniFileClass& configuration, const cmdLineClass& switch
     const PathBuffer fallback = switchValue(switches, L"folder", g_Shell.appGetProgramName());
     g_Folders.userBase = createBaseFolder(g_Shell.appGetSavedGameDirectory(), configuration);
     g_Folders.savedGame =
-        created(joined(g_Folders.userBase, configuration.iniGetString(L"Directory", L"GameDirectory", fallback)));
+        created(pathCombined(g_Folders.userBase, configuration.iniGetString(L"Directory", L"GameDirectory", fallback)));
 }
 
 void appSetUpWorkingFolders(iniFileClass& configuration, iniFileClass& options, const cmdLineClass& switches)
@@ -126,7 +118,7 @@ void appSetUpWorkingFolders(iniFileClass& configuration, iniFileClass& options, 
 
     findFolders(configuration, options, working, modsSide);
     for (const DataFile& file : kDataFiles)
-        file.path = joined(file.folder, configuration.iniGetString(file.section, file.key, file.fallback));
+        file.path = pathCombined(file.folder, configuration.iniGetString(file.section, file.key, file.fallback));
 
     for (const PathBuffer& folder :
          {g_Folders.screenshots, g_Folders.missions, g_Folders.pilotData, g_Folders.controls, g_Folders.objects.mods})

@@ -19,7 +19,7 @@ webHttpClass g_WebClient;
 
 void appPreInit()
 {
-    pathCombine(g_Shell.appGetProgramDirectory(), g_Shell.appGetProgramName(), g_EarlySettings.path);
+    g_EarlySettings.path = pathCombined(g_Shell.appGetProgramDirectory(), g_Shell.appGetProgramName());
     iniFileClass configuration{g_EarlySettings.path};
     g_EarlySettings.outputLevel = configuration.iniGetInt(L"Debug", L"OutputLevel");
     appCallSetWindowed(0);

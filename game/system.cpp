@@ -34,8 +34,7 @@ PathBuffer g_ExporterLibrary;
 void deleteUpdatePrograms()
 {
     for (const wchar_t* name : {L"AutoInstaller", L"AutoUpdate"}) {
-        PathBuffer folder;
-        pathCombine(g_Folders.userBase, name, folder);
+        const PathBuffer folder = pathCombined(g_Folders.userBase, name);
         if (pathDirectoryExists(folder))
             g_Binding.files->fmgDeleteFiles(folder, L"VTL_*.exe");
     }
@@ -43,8 +42,8 @@ void deleteUpdatePrograms()
 
 bool openOptions(iniFileClass& configuration)
 {
-    PathBuffer path;
-    pathCombine(g_Folders.savedGame, configuration.iniGetString(L"Options", L"OptionsFile", L"Options.ini"), path);
+    const PathBuffer path =
+        pathCombined(g_Folders.savedGame, configuration.iniGetString(L"Options", L"OptionsFile", L"Options.ini"));
     const auto service = intAcquire<optIOptionsClass>();
     return service && service->optOpenFile(path);
 }
@@ -114,9 +113,7 @@ void restoreDefaultControls()
     pathMakeFileName(g_Folders.controls, L"Default", L"INI", controls);
     if (pathFileExists(controls, FileSource::Disk))
         return;
-    PathBuffer backup;
-    pathCombine(g_Folders.controls, L"Default.bak", backup);
-    pathCopyFile(controls, backup, FileSource::Catalogs);
+    pathCopyFile(controls, pathCombined(g_Folders.controls, L"Default.bak"), FileSource::Catalogs);
 }
 
 void stopModules()

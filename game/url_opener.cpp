@@ -54,8 +54,7 @@ PathBuffer findBrowser()
     constexpr INT_PTR kLastError = 32;
     static_assert(kPathLength >= MAX_PATH);
 
-    PathBuffer manual;
-    pathCombine(g_Shell.appGetProgramDirectory(), kLocalManual, manual);
+    const PathBuffer manual = pathCombined(g_Shell.appGetProgramDirectory(), kLocalManual);
     PathBuffer browser;
     const bool found = reinterpret_cast<INT_PTR>(FindExecutableW(manual, nullptr, browser.data())) > kLastError;
     return found ? browser : PathBuffer{};

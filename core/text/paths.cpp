@@ -198,6 +198,13 @@ void pathCombine(const wchar_t* folder, const wchar_t* name, TextBuffer out)
     pathAppendName(out, tail);
 }
 
+PathBuffer pathCombined(const wchar_t* folder, const wchar_t* name)
+{
+    PathBuffer path;
+    pathCombine(folder, name, path);
+    return path;
+}
+
 void pathMakeFileName(const wchar_t* folder, const wchar_t* name, const wchar_t* defaultExtension, TextBuffer out)
 {
     const bool hasName = !strIsEmpty(name);

@@ -49,6 +49,8 @@ void pathAppendName(TextBuffer buffer, const wchar_t* name);
 void pathJoin(const wchar_t* name, const wchar_t* folder, TextBuffer out);
 /// Where `name` leads from `folder`: leading "." and ".." are folded in, and a name with a drive or root stands alone.
 void pathCombine(const wchar_t* folder, const wchar_t* name, TextBuffer out);
+/// `pathCombine` into a new buffer; empty for an empty name.
+PathBuffer pathCombined(const wchar_t* folder, const wchar_t* name);
 /// `pathCombine`, then the default extension when the result has none.
 void pathMakeFileName(const wchar_t* folder, const wchar_t* name, const wchar_t* defaultExtension, TextBuffer out);
 /// `pathCombine` from the current directory.

@@ -13,6 +13,8 @@ constexpr int kFirstGregorianYear = 1582;
 constexpr int kLastJulianDay = 577737;
 constexpr int kDaysLeftOut = 10;
 constexpr int kDaysIn400Years = 146097;
+constexpr int kDaysInCommonYear = 365;
+constexpr int kMonthsPerYear = 12;
 
 bool isLeapYear(int64_t year)
 {
@@ -24,12 +26,12 @@ int64_t daysInFirstYears(int64_t years)
 {
     // Twelve of the centuries that the rule counts had their leap day before it came in.
     const int64_t dropped = years > kFirstGregorianYear ? years / 100 - years / 400 - 12 : 0;
-    return 365 * years + years / 4 - dropped;
+    return kDaysInCommonYear * years + years / 4 - dropped;
 }
 
 int64_t daysBeforeYear(int64_t year)
 {
-    return year >= 1 ? daysInFirstYears(year - 1) : 365 * (year - 1);
+    return year >= 1 ? daysInFirstYears(year - 1) : kDaysInCommonYear * (year - 1);
 }
 
 /// A month that exists.
@@ -37,14 +39,14 @@ struct Month
 {
     Month(int64_t anyYear, int64_t anyMonth)
     {
-        const auto [years, index] = carryOver(anyMonth - 1, 12);
+        const auto [years, index] = carryOver(anyMonth - 1, kMonthsPerYear);
         year = anyYear + years;
         number = index + 1;
     }
 
     int length() const
     {
-        constexpr std::array kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        constexpr std::array<int, kMonthsPerYear> kLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
         return number == 2 && isLeapYear(year) ? 29 : kLengths[number - 1];
     }
 
@@ -69,7 +71,7 @@ int64_t serialDay(const CalendarDate& date)
 CalendarDate fromSerialDay(int64_t serial)
 {
     // The estimate is off by a year at most.
-    int64_t year = serial > 0 ? serial * 400 / kDaysIn400Years + 1 : serial / 365;
+    int64_t year = serial > 0 ? serial * 400 / kDaysIn400Years + 1 : serial / kDaysInCommonYear;
     while (daysBeforeYear(year) >= serial)
         --year;
     while (daysBeforeYear(year + 1) < serial)

@@ -44,7 +44,8 @@ CalendarDateClass readDate(iniFileClass& ini, const wchar_t* section, const wcha
         return {fields.intAt(0), fallback.month, fallback.day};
     if (fields.count() == 2)
         return {fields.intAt(1), fields.intAt(0), fallback.day};
-    return {fields.intAt(2), fields.intAt(0), fields.intAt(1)};
+    // The year is always the last field, also behind a stray extra "/".
+    return {fields.intAt(fields.count() - 1), fields.intAt(0), fields.intAt(1)};
 }
 
 } // namespace

@@ -4,6 +4,15 @@
 
 #include <tuple>
 
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;
+constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+} // namespace
+
 TimeOfDayClass& TimeOfDayClass::Set(int newHours, int newMinutes, int newSeconds)
 {
     hours = newHours;
@@ -42,12 +51,17 @@ TimeOfDayClass TimeOfDayClass::operator-(int count) const
     return earlier;
 }
 
+int64_t TimeOfDayClass::totalSeconds() const
+{
+    return (int64_t{hours} * kMinutesPerHour + minutes) * kSecondsPerMinute + seconds;
+}
+
 int TimeOfDayClass::advance(int64_t count)
 {
-    const auto [days, secondOfDay] = carryOver(totalSeconds() + count, 24 * 3600);
-    hours = secondOfDay / 3600;
-    minutes = secondOfDay / 60 % 60;
-    seconds = secondOfDay % 60;
+    const auto [days, secondOfDay] = carryOver(totalSeconds() + count, kSecondsPerDay);
+    hours = secondOfDay / kSecondsPerHour;
+    minutes = secondOfDay / kSecondsPerMinute % kMinutesPerHour;
+    seconds = secondOfDay % kSecondsPerMinute;
     m_DayCarry = static_cast<int>(days);
     return m_DayCarry;
 }

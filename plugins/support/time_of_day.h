@@ -43,7 +43,7 @@ public:
     int seconds = 0;
 
 private:
-    int64_t totalSeconds() const { return (int64_t{hours} * 60 + minutes) * 60 + seconds; }
+    int64_t totalSeconds() const;
     int advance(int64_t count);
 
     int m_DayCarry = 0;

@@ -66,6 +66,7 @@ TEST_F(IniValues, TimesAndDatesAreCompletedAndNormalised)
         EXPECT_EQ(read(iniReadDate, text), start);
         EXPECT_EQ(read(iniReadEndDate, text), end);
     }
+    EXPECT_EQ(read(iniReadDate, L"6/7/8/1999"), (CalendarDate{1999, 6, 7}));
     EXPECT_EQ(read(iniReadMonthDay, L"7/4"), (CalendarDate{0, 7, 4}));
     EXPECT_EQ(read(iniReadMonthDay, L"7"), (CalendarDate{0, 7, 1}));
     EXPECT_EQ(read(iniReadMonthDay, L""), (CalendarDate{-1, 12, 1}));

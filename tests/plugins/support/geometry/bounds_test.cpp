@@ -59,6 +59,12 @@ TEST(Sphere, EnclosesBoxesAndOtherSpheres)
     EXPECT_FLOAT_EQ(geoApproxLength({1, 1, 1}), 1.628f);
     EXPECT_TRUE(geoSphereContainsPoint(geoSphereFromBox(kBox), kBox.minimum));
 
+    // To a point it grows by the exact length, and never shrinks.
+    geoSphere grown{{1, 0, 0}, 1};
+    geoSphereGrowToPoint(grown, {4, 4, 0});
+    geoSphereGrowToPoint(grown, {2, 0, 0});
+    EXPECT_EQ(grown, (geoSphere{{1, 0, 0}, 5}));
+
     const auto enclosing = [](const geoSphere& other, bool radiusOnly) {
         geoSphere sphere{{0, 0, 0}, 1};
         geoSphereEnclose(sphere, other, radiusOnly);
