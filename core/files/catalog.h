@@ -44,7 +44,6 @@ public:
     const wchar_t* fmgGetFileName() const { return m_FileName; }
     /// With the real file count.
     const CatalogHeader& fmgGetHeader() const { return m_Directory.header; }
-    const fmgCatalogKey& fmgGetKey() const { return m_Directory.key; }
     /// `kNoStamp` before version 2.
     int32_t fmgGetStamp() const { return m_Directory.stamp; }
     int32_t fmgGetLargestSize() const { return m_Directory.largestSize; }

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 fmgCatalogEntry::fmgCatalogEntry(int32_t dataPosition, const wchar_t* entryName)
-    : position{dataPosition}, name{strToUpper(PathBuffer{entryName}.data())}
+    : position{dataPosition}, name{pathUpperCased(entryName).view()}
 {}
 
 fmgCatalogFile::fmgCatalogFile(std::shared_ptr<DiskFile> archive, const fmgCatalogEntry& entry, bool isProtected,

@@ -54,8 +54,7 @@ void fmgCatalogList::setPriority(Member& member, int priority)
 
 fmgCatalogClass* fmgCatalogList::findFile(const wchar_t* name)
 {
-    PathBuffer upperName{name};
-    strToUpper(upperName.data());
+    const PathBuffer upperName = pathUpperCased(name);
     const wchar_t* dot = pathFindExtension(upperName);
     if (!dot)
         return nullptr;

@@ -313,7 +313,7 @@ try {
 
 bool fmgCatalogClass::fmgRemoveCatalogFile(const wchar_t* source)
 {
-    const auto node = m_NameTree.find(strView(strToUpper(PathBuffer{source}.data())));
+    const auto node = m_NameTree.find(pathUpperCased(source).view());
     if (node == m_NameTree.end())
         return false;
     const int removed = node->second;

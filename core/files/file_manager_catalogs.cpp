@@ -8,13 +8,6 @@ namespace {
 
 constexpr int kFirstCurrentVersion = 3;
 
-PathBuffer upperCased(const wchar_t* text)
-{
-    PathBuffer upper{text};
-    strToUpper(upper.data());
-    return upper;
-}
-
 } // namespace
 
 int fmgFileManagerClass::fmgOpenCatalog(const wchar_t* path, int priority)
@@ -101,7 +94,7 @@ int fmgFileManagerClass::fmgCountCatalogFiles(const wchar_t* directory, const wc
     return shielded(0, [&] {
         int count = 0;
         for (const auto& open : m_Catalogs)
-            count += open.catalog->fmgCountFiles(upperCased(directory), upperCased(extension));
+            count += open.catalog->fmgCountFiles(pathUpperCased(directory), pathUpperCased(extension));
         return count;
     });
 }
@@ -114,7 +107,7 @@ void fmgFileManagerClass::fmgListCatalogFiles(strListBuffer* names, const wchar_
     Lock lock{m_Lock};
     shielded([&] {
         for (const auto& open : m_Catalogs)
-            open.catalog->fmgListFiles(*names, upperCased(directory), upperCased(extension), withoutExtension);
+            open.catalog->fmgListFiles(*names, pathUpperCased(directory), pathUpperCased(extension), withoutExtension);
     });
 }
 

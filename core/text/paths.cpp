@@ -229,6 +229,13 @@ PathBuffer pathResolve(const wchar_t* path)
     return length > 0 && std::max<size_t>(length, std::wcslen(path)) < kPathLength - 1 ? full : PathBuffer{};
 }
 
+PathBuffer pathUpperCased(const wchar_t* path)
+{
+    PathBuffer upper{path};
+    strToUpper(upper.data());
+    return upper;
+}
+
 int pathRoomForNames(int count)
 {
     return std::clamp(count, 0, INT_MAX / kPathLength) * kPathLength;

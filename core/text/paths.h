@@ -59,6 +59,9 @@ void pathMakeFullPath(const wchar_t* name, TextBuffer out);
 /// that fills a `PathBuffer`: it may have been cut, and would then name some other file.
 PathBuffer pathResolve(const wchar_t* path);
 
+/// Catalogs store and look up their names in capitals, the Latin-1 letters included.
+PathBuffer pathUpperCased(const wchar_t* path);
+
 /// The characters to reserve in a `strListBuffer` that is to be filled with this many names or paths.
 int pathRoomForNames(int count);
 

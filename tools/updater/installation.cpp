@@ -70,8 +70,8 @@ Installation updFindInstallation(const wchar_t* commandLine)
     found.downloadFolder = inFolder(baseFolder, L"AutoUpdate");
 
     pathChangeDirectory(baseFolder);
-    const PathBuffer editionFolder = inFolder(baseFolder, found.edition);
-    if (pathChangeDirectory(editionFolder))
+    // Without an edition its folder would be the base folder, whose files belong to no edition.
+    if (!found.edition.empty() && pathChangeDirectory(inFolder(baseFolder, found.edition)))
         iniFileClass{L"Version.ini"}.iniGetString(L"Version", L"BuildDate", L"", found.version);
     return found;
 }

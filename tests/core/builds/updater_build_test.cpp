@@ -42,6 +42,11 @@ TEST_F(UpdaterBuild, KnowsCatalogsUpToVersion2)
         fmgCatalogClass catalog;
         EXPECT_EQ((catalog.*fmgReadCatalogLegacy)(L"P.CAT"), key.version == 2);
     }
+    for (const std::string& older : {oldFormatCatalog(), version1Catalog()}) {
+        writeFile(L"Older.CAT", older);
+        fmgCatalogClass catalog;
+        EXPECT_TRUE((catalog.*fmgReadCatalogLegacy)(L"Older.CAT"));
+    }
 
     writeCatalog(L"Data.cat", {{L"SKY.FX", "abcdefg"}}, true);
     EXPECT_EQ(fmgCatalogClass{L"Data.cat"}.fmgGetHeader().version, 2);

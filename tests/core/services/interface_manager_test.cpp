@@ -39,6 +39,7 @@ TEST(CoreServices, AreRegisteredWhileRunningAndCanStartAgain)
         EXPECT_EQ(g_InterfaceManager.intGetReferenceCount(L"DBG"), -1);
         EXPECT_EQ(appCallGetUserName(), nullptr);
         EXPECT_EQ(appGetBuildStamp(), nullptr);
+        EXPECT_EQ(appUnbindModule(L""), 0);
     }
 }
 

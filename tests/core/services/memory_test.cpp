@@ -23,6 +23,8 @@ TEST(ModuleMemory, EachBlockGoesBackToTheHeapThatGaveIt)
     EXPECT_CALL(manager, memAlloc).WillOnce(testing::Return(&freedInTime)).WillOnce(testing::Return(&freedTooLate));
     EXPECT_CALL(manager, memFree(&freedInTime));
 
+    // Raw buffers come only from the memory manager.
+    EXPECT_EQ(memAllocBlock(16), nullptr);
     void* early = memNew(16);
     ASSERT_NE(early, nullptr);
     memBind(&manager);

@@ -39,6 +39,7 @@ TEST_F(Shell, KnowsTheProgramAndItsFolders)
 
 TEST_F(Shell, ThePumpCallsEachCallbackOnceInOrderUntilTheQuit)
 {
+    g_Shell.appAddMessageCallback(WM_USER, nullptr);
     g_Shell.appAddMessageCallback(WM_USER, record<10>);
     g_Shell.appAddMessageCallback(WM_USER, record<20>);
     g_Shell.appAddMessageCallback(WM_USER, record<10>);

@@ -51,7 +51,8 @@ TEST_F(UpdaterInstallation, AMissingEditionHasNoVersionWhateverOtherFoldersHold)
 {
     for (const fs::path& folder : {m_Game, m_Base})
         writeFile(folder / L"Version.ini", "[Version]\r\nBuildDate=Jan 2012\r\n");
-    EXPECT_EQ(findFrom(m_Game, L"-f:Missing").version.view(), L"");
+    for (const wchar_t* commandLine : {L"-f:Missing", L""})
+        EXPECT_EQ(findFrom(m_Game, commandLine).version.view(), L"") << commandLine;
 }
 
 TEST_F(UpdaterInstallation, OnlyProgramsInTheDownloadFolderAreClearedAway)
