@@ -114,7 +114,8 @@ protected:
         EXPECT_TRUE(shows(picture, pixel(L"Launch.radarPixel"), {8, 50, 20, 66}, isAmberOrRed));
     }
 
-    void expectTheMissileSiteOnTheRight() const
+    /// The site lies to the north-west, and the threat screen keeps north up whichever way the aircraft flies.
+    void expectTheMissileSiteToTheWest() const
     {
         const auto lights = [&](const std::wstring& moment) {
             return std::array{reading(moment + L".searchLight") != 0, reading(moment + L".samLight") != 0,
@@ -125,8 +126,8 @@ protected:
         EXPECT_THAT(lights(L"Designate"), ElementsAre(true, true, true));
 
         const standin::Picture picture = screenshot(L"Designate");
-        EXPECT_TRUE(shows(picture, pixel(L"Designate.threatsPixel"), kRightHalf, isAmberOrRed));
-        EXPECT_FALSE(shows(picture, pixel(L"Designate.threatsPixel"), kLeftHalf, isAmberOrRed));
+        EXPECT_TRUE(shows(picture, pixel(L"Designate.threatsPixel"), kLeftHalf, isAmberOrRed));
+        EXPECT_FALSE(shows(picture, pixel(L"Designate.threatsPixel"), kRightHalf, isAmberOrRed));
     }
 
     void expectTheBombOnTheDepot() const
@@ -155,7 +156,7 @@ TEST_P(Sortie, ShootsTheMissileDownIsWarnedAndBombsTheDepot)
     EXPECT_EQ(reading(L"TrackWhileScan.lockedId") == reading(L"TrackWhileScan.reportedId"), GetParam().hasDataLink);
     expectTheIntercept();
     expectTheBoxOnTheMissile();
-    expectTheMissileSiteOnTheRight();
+    expectTheMissileSiteToTheWest();
     expectTheBombOnTheDepot();
     EXPECT_EQ(reading(L"End.texturesLeft"), 0);
     EXPECT_EQ(reading(L"End.graphicsMisuses"), 0);

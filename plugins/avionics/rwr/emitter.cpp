@@ -1,6 +1,7 @@
 #include "plugins/avionics/rwr/emitter.h"
 
 #include "engine/object_info.h"
+#include "plugins/support/geometry/angles.h"
 #include "plugins/support/geometry/vectors.h"
 
 namespace {
@@ -70,8 +71,7 @@ std::optional<avnEmitter> avnExamineEmitter(const avnEngine& engine, const avnLi
         return std::nullopt;
 
     const Vector3 offset = position - listener.position;
-    const Vector2 ahead = listener.ahead;
-    const Vector2 turned{ahead.y * offset.x - ahead.x * offset.y, ahead.x * offset.x + ahead.y * offset.y};
+    const Vector2 shown = geoRotate2D({offset.x, offset.y}, listener.northUp ? 0 : listener.heading);
     return avnEmitter{.radar = radar,
                       .signal = heard,
                       .level = onlyTrackHeard ? avnThreatLevel::Track : signal.level,
@@ -79,6 +79,6 @@ std::optional<avnEmitter> avnExamineEmitter(const avnEngine& engine, const avnLi
                       .category = onGround ? std::optional{categoryOf(object)} : std::nullopt,
                       .harmless = engine.mission->msnGetEmitterState(&object) != 0,
                       .guidesMissile = radar.objGetRadarActivity(heard) != 0,
-                      .direction = geo2Normalize(turned),
-                      .range = geo2Length(turned)};
+                      .direction = geo2Normalize(shown),
+                      .range = geo2Length(shown)};
 }

@@ -11,8 +11,9 @@ struct avnListener
     objIObjectClass* aircraft = nullptr;
     int id = kNoObject;
     WorldPosition position{};
-    /// The nose's direction over the ground.
-    Vector2 ahead{0, 1};
+    float heading = 0;
+    /// A screen that keeps north up shows the emitters as they lie in the world, not as they lie to the nose.
+    bool northUp = false;
     /// What the receiver can hear; null when it hears everything.
     const RadarEmissionRecord* bands = nullptr;
 };
@@ -33,7 +34,7 @@ struct avnEmitter
     std::optional<GroundCategory> category; ///< none for an aircraft
     bool harmless;                          ///< the mission says so: it is shown, but lights nothing
     bool guidesMissile;
-    Vector2 direction; ///< a unit vector on the display, where up is ahead
+    Vector2 direction; ///< a unit vector on the display, where up is ahead, or north on a screen that keeps it up
     float range;       ///< metres along the ground
 };
 

@@ -6,14 +6,17 @@
 
 namespace {
 
+// What share of a weapon's or a radar's reach the rim of the screen stands for.
+constexpr float kRimPerWeaponReach = 0.8f;
+constexpr float kRimPerSearchReach = 0.5f;
 constexpr float kLongestSearchReach = 40000;
 constexpr float kStrobeHalfWidth = 0.5f;
 
 /// The range, in metres, that the rim of the screen stands for.
 float reachOf(objIObjectDetectClass& radar)
 {
-    const float weaponReach = radar.objGetDetectValueH() * 0.8f;
-    return weaponReach < 1 ? geoMin(radar.objGetDetectValueG() * 0.5f, kLongestSearchReach) : weaponReach;
+    const float weaponReach = radar.objGetDetectValueH() * kRimPerWeaponReach;
+    return weaponReach < 1 ? geoMin(radar.objGetDetectValueG() * kRimPerSearchReach, kLongestSearchReach) : weaponReach;
 }
 
 } // namespace

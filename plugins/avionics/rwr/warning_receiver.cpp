@@ -42,6 +42,7 @@ void avnRWRClass::avnSetAircraft(objIObjectClass* aircraft)
     if (!aircraft || !m_Settings.isFitted())
         return;
     m_Listener.aircraft = aircraft;
+    m_Listener.northUp = m_Settings.type == avnRWRType::TEWS;
     if (m_Engine.level == AvionicsLevel::Realistic)
         m_Listener.bands = emissionOf(*aircraft);
     updateOwnPosition();
@@ -63,7 +64,7 @@ void avnRWRClass::updateOwnPosition()
         Attitude attitude{};
         core->objGetPosition(&m_Listener.position);
         core->objGetCoreValueB(&attitude);
-        m_Listener.ahead = {std::sin(attitude.heading), std::cos(attitude.heading)};
+        m_Listener.heading = attitude.heading;
     }
 }
 

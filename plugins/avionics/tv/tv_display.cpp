@@ -142,8 +142,9 @@ void avnTVDisplayClass::chooseMode(objIObjectInfoClass& aircraft)
 std::optional<avnTVMode> avnTVDisplayClass::weaponMode(objIObjectInfoClass& aircraft)
 {
     const SeekerKind kind = objGetSeekerKind(aircraft);
-    if (objIsElectroOptical(kind)) {
-        const auto seeker = avnSetupSeeker(objQueryInfoObject<InfoObject::SelectedWeapon>(aircraft));
+    objIObjectClass* weapon = objQueryInfoObject<InfoObject::SelectedWeapon>(aircraft);
+    if (objIsElectroOptical(kind) && weapon) {
+        const auto seeker = avnSetupSeeker(weapon);
         if (!seeker)
             return std::nullopt;
         m_Cameras.seeker.record = *seeker;
@@ -156,8 +157,8 @@ std::optional<avnTVMode> avnTVDisplayClass::weaponMode(objIObjectInfoClass& airc
     if (kind == SeekerKind::Laser && !hasDesignator)
         m_Cameras.second.reset();
     // The designator stays on its target when the pilot moves on to another weapon, unless that one needs the radar.
-    const bool wanted = kind == SeekerKind::Laser ? objQueryInfoObject<InfoObject::SelectedWeapon>(aircraft) != nullptr
-                                                  : m_Mode == avnTVMode::SecondCamera && !objIsRadarGuided(kind);
+    const bool wanted =
+        kind == SeekerKind::Laser ? weapon != nullptr : m_Mode == avnTVMode::SecondCamera && !objIsRadarGuided(kind);
     return hasDesignator && wanted ? std::optional{avnTVMode::SecondCamera} : std::nullopt;
 }
 

@@ -327,6 +327,8 @@ TEST_F(WarningReceiver, ATEWSPlacesEmittersByTheirReachAndMarksTheWorst)
     standin::Object& site = addSite(GroundCategory::MissileRadar, RadarSignal::Track, 8000, 180);
     site.radar.weaponRange = 20000;
     addSite(GroundCategory::EarlyWarningRadar, RadarSignal::Search, 5000, -90).radar.searchRange = 20000;
+    // North stays up, whichever way the aircraft flies.
+    m_Own.attitude.heading = radians(60);
     start();
     frame();
     EXPECT_THAT(only(L"AirSearch").centre(), PointNear(0.4f, 0));

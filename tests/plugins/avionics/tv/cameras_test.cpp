@@ -144,6 +144,11 @@ TEST_F(TVDisplay, TheDesignatorStaysOnUntilARadarMissileIsSelected)
     EXPECT_TRUE(avionics().fltIsTVTracking());
     EXPECT_FLOAT_EQ(view().fieldOfView, 5);
     EXPECT_EQ(m_Graphics.quads.at(0).textureName, L"Sight");
+    // Nor does a TV weapon take the display while none is left to release.
+    m_Own.selectWeapon(WeaponKind::Guided, SeekerKind::Television, 0);
+    frame();
+    EXPECT_TRUE(avionics().fltIsTVTracking());
+    EXPECT_FLOAT_EQ(view().fieldOfView, 5);
 
     selectWeapon(SeekerKind::SemiActiveRadar);
     frame();
