@@ -44,9 +44,11 @@ private:
         ColorRGBA textColor{};
         int font = kNoFont;
 
-        Symbols navigation;
+        // In this order so that, going in reverse, the landing symbols give their textures back first and the
+        // air-to-air ones last.
         Symbols airToAir;
         Symbols airToGround;
+        Symbols navigation;
         std::optional<Symbols> landing;
         bool hasCCIPSymbol = false;
         avnVDIBall ball;

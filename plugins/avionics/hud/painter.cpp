@@ -6,11 +6,6 @@
 
 namespace {
 
-bool isFinite(Vector2 point)
-{
-    return std::isfinite(point.x) && std::isfinite(point.y);
-}
-
 /// The corners of a strip from the middle of its top edge to that of its bottom edge.
 std::array<Vector2, kVerticesPerQuad> strip(Vector2 top, Vector2 bottom, Vector2 toRightEdge)
 {
@@ -82,7 +77,7 @@ void avnHUDPainter::beginQuads()
 
 void avnHUDPainter::drawQuad(int texture, const Corners& corners, TexCoord topLeft, float bottomV, bool wrap)
 {
-    if (!std::ranges::all_of(corners, isFinite))
+    if (!std::ranges::all_of(corners, geo2IsFinite))
         return;
     const TexCoord texCoords[] = {topLeft, {topLeft.u + 1, topLeft.v}, {topLeft.u, bottomV}, {topLeft.u + 1, bottomV}};
     for (int i = 0; i < kVerticesPerQuad; ++i)
@@ -97,6 +92,6 @@ void avnHUDPainter::drawQuad(int texture, const Corners& corners, TexCoord topLe
 
 void avnHUDPainter::putText(const wchar_t* text, Vector2 point, TextAlignment alignment)
 {
-    if (isFinite(point))
+    if (geo2IsFinite(point))
         m_Graphics.gfxDrawText(text, avnRound(point.x), avnRound(point.y), kTextUnrotated, alignment);
 }

@@ -86,7 +86,8 @@ struct Flight
     {
         const bool meets = velocity.z < 0 || (velocity.z > 0 && !isAboveTarget());
         const Vector3 point = meets ? position - velocity * (position.z / velocity.z) : position;
-        return std::isfinite(point.x) && std::isfinite(point.y) ? Vector2{point.x, point.y} : Vector2{};
+        const Vector2 ground{point.x, point.y};
+        return geo2IsFinite(ground) ? ground : Vector2{};
     }
 };
 

@@ -102,6 +102,11 @@ inline float geo2Length(Vector2 v)
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
 
+inline bool geo2IsFinite(Vector2 v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
 /// A vector of negligible length is returned as it is.
 [[nodiscard]] inline Vector3 geoNormalize(const Vector3& v)
 {
