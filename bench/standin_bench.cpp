@@ -66,10 +66,10 @@ private:
 
     void drawQuad(int texture, Vector2 centre, Vector2 half, const ColorRGBA& top, const ColorRGBA& bottom)
     {
-        const gfxQuadVertex corners[] = {{centre.x - half.x, 1, centre.y + half.y, top, 0, 0},
-                                         {centre.x + half.x, 1, centre.y + half.y, top, 1, 0},
-                                         {centre.x - half.x, 1, centre.y - half.y, bottom, 0, 1},
-                                         {centre.x + half.x, 1, centre.y - half.y, bottom, 1, 1}};
+        const gfxQuadVertex corners[] = {{centre.x - half.x, kDrawingPlaneDepth, centre.y + half.y, top, 0, 0},
+                                         {centre.x + half.x, kDrawingPlaneDepth, centre.y + half.y, top, 1, 0},
+                                         {centre.x - half.x, kDrawingPlaneDepth, centre.y - half.y, bottom, 0, 1},
+                                         {centre.x + half.x, kDrawingPlaneDepth, centre.y - half.y, bottom, 1, 1}};
         m_Graphics.gfxSetTexture(texture);
         m_Graphics.gfxSetQuadVertices(1, corners);
         m_Graphics.gfxDrawPrimitives();

@@ -51,11 +51,6 @@ ColorRGBA opaqueColor(uint32_t rgb)
     return {part(16), part(8), part(0), 1};
 }
 
-int createFont(Graphics& graphics, int size, FontFlags flags = {})
-{
-    return graphics.gfxCreateFont({L"Arial", size, flags, {}, {}, 0});
-}
-
 std::wstring shownText(MenuScreen& screen, int id)
 {
     const List* list = std::get_if<List>(&screen.controls.at(id));

@@ -22,6 +22,11 @@ void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, co
     graphics.gfxDrawPrimitives();
 }
 
+int createFont(Graphics& graphics, int size, FontFlags flags)
+{
+    return graphics.gfxCreateFont({L"Arial", size, flags, {}, {}, 0});
+}
+
 void drawPlainQuad(Graphics& graphics, const QuadCorners& corners)
 {
     graphics.gfxSetTexture(kNoTexture);
@@ -41,7 +46,7 @@ void drawPlainText(Graphics& graphics, const wchar_t* text, POINT position, Text
 }
 
 Caption::Caption(Engine& engine, const wchar_t* table, const wchar_t* key, int size)
-    : m_Graphics{engine.graphics}, m_Font{m_Graphics.gfxCreateFont({L"Arial", size, FontFlag::Bold, {}, {}, 0})}
+    : m_Graphics{engine.graphics}, m_Font{createFont(m_Graphics, size, FontFlag::Bold)}
 {
     engine.texts.txtLoadTable(table);
     engine.texts.txtCopyString(table, key, m_Text.data(), m_Text.capacity());

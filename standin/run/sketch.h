@@ -10,6 +10,9 @@ namespace standin {
 void drawPlate(Graphics& graphics, int texture, Vector2 centre, Vector2 size, const ColorRGBA& top,
                const ColorRGBA& bottom);
 
+/// A font of the one face that the stand-in screens are written in; `size` is in pixels.
+int createFont(Graphics& graphics, int size, FontFlags flags = {});
+
 /// In the coordinates and with the blending that are set.
 void drawPlainQuad(Graphics& graphics, const QuadCorners& corners);
 /// The position is in pixels.

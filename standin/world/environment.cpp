@@ -12,7 +12,6 @@ constexpr float kSeaLevelTemperature = 288.15f;
 constexpr float kLapseRate = 0.0065f;
 constexpr float kTropopause = 11000;
 constexpr float kLowestAltitude = -5000;
-constexpr float kGravity = 9.80665f;
 constexpr float kGasConstant = 287.053f;
 constexpr float kHeatCapacityRatio = 1.4f;
 
@@ -26,10 +25,10 @@ float temperatureAt(float altitude)
 float standardAirDensity(float altitude)
 {
     const float temperature = temperatureAt(altitude);
-    const float exponent = kGravity / (kGasConstant * kLapseRate) - 1;
+    const float exponent = kStandardGravity / (kGasConstant * kLapseRate) - 1;
     const float aboveTropopause = std::max(altitude - kTropopause, 0.0f);
     return kSeaLevelDensity * std::exp(exponent * std::log(temperature / kSeaLevelTemperature) -
-                                       kGravity * aboveTropopause / (kGasConstant * temperature));
+                                       kStandardGravity * aboveTropopause / (kGasConstant * temperature));
 }
 
 float standardSpeedOfSound(float altitude)

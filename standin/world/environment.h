@@ -6,6 +6,9 @@
 
 namespace standin {
 
+/// In metres per second squared.
+inline constexpr float kStandardGravity = 9.80665f;
+
 // The International Standard Atmosphere, whose temperature stays constant above 11 km.
 float standardAirDensity(float altitude);
 float standardSpeedOfSound(float altitude);
@@ -14,7 +17,7 @@ struct Environment : envIEnvironmentSystemClass
 {
     using Interface = envIEnvironmentSystemClass;
 
-    float gravity = 9.80665f;
+    float gravity = kStandardGravity;
     // When set, these hold at every altitude. A density of 0 is a vacuum.
     std::optional<float> airDensity;
     std::optional<float> speedOfSound;

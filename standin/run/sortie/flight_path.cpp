@@ -11,7 +11,6 @@ namespace standin {
 
 namespace {
 
-constexpr float kGravity = 9.80665f;
 constexpr float kStep = 1.0f / 120;
 constexpr WorldPosition kStart{0, 0, 800};
 constexpr float kStartHeading = 252 * kRadiansPerDegree;
@@ -54,7 +53,7 @@ FlightState flightAt(float time)
         state.position = state.position + state.velocity * kStep;
         state.attitude.pitch = pose.pitch * kRadiansPerDegree;
         state.attitude.roll = pose.roll * kRadiansPerDegree;
-        state.attitude.heading += kGravity * std::tan(state.attitude.roll) / pose.speed * kStep;
+        state.attitude.heading += kStandardGravity * std::tan(state.attitude.roll) / pose.speed * kStep;
         state.velocity =
             geoRotateTransposed(orientationOf(state.attitude), geoFromAngles(0, -kAngleOfAttack)) * pose.speed;
         state.loadFactor = pose.loadFactor;
@@ -73,7 +72,7 @@ void FallingBomb::fall(float seconds)
 {
     for (long steps = std::lround(seconds / kStep); steps > 0 && !hasLanded(); --steps) {
         const float drag = standardAirDensity(static_cast<float>(position.z)) * kArea * kDragCoefficient / (2 * kMass);
-        velocity += (Vector3{0, 0, -kGravity} - velocity * (drag * geoLength(velocity))) * kStep;
+        velocity += (Vector3{0, 0, -kStandardGravity} - velocity * (drag * geoLength(velocity))) * kStep;
         position = position + velocity * kStep;
     }
     position.z = std::max(position.z, 0.0);

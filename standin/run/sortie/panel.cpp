@@ -23,8 +23,7 @@ constexpr ColorRGBA kRed{1, 0.3f, 0.22f, 1};
 
 } // namespace
 
-Panel::Panel(Engine& engine)
-    : m_Engine{engine}, m_Font{engine.graphics.gfxCreateFont({L"Arial", 15, FontFlag::Bold, {}, {}, 0})}
+Panel::Panel(Engine& engine) : m_Engine{engine}, m_Font{createFont(engine.graphics, 15, FontFlag::Bold)}
 {
     engine.texts.txtLoadTable(kTexts);
 }
