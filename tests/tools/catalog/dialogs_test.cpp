@@ -48,13 +48,14 @@ private:
     BOOL InitInstance() override
     {
         CWinApp::InitInstance();
-        const UINT_PTR timer =
-            SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR, DWORD) { static_cast<User*>(Current())->act(); });
+        const UINT_PTR timer = SetTimer(nullptr, 0, 20, onTimer);
         m_ExitCode = static_cast<int>(m_Dialog.DoModal());
         KillTimer(nullptr, timer);
         EXPECT_TRUE(m_Steps.empty());
         return FALSE;
     }
+
+    static void CALLBACK onTimer(HWND, UINT, UINT_PTR, DWORD) { static_cast<User*>(Current())->act(); }
 
     void act()
     {
