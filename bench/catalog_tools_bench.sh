@@ -12,13 +12,26 @@ cd "$work/site"
 
 declare -A seconds kibibytes
 
+# The `wine` command hands a program of the other width to a process that /usr/bin/time does not wait for, and would
+# then report the memory of the launcher alone. So each program is started by the loader of its own width.
+loader() {
+    local header machine
+    header=$(od --address-radix n --format u4 --skip-bytes 60 --read-bytes 4 "$1")
+    machine=$(od --address-radix n --format x2 --skip-bytes $((header + 4)) --read-bytes 2 "$1")
+    case ${machine// /} in
+    14c) echo /usr/lib/wine/wine ;;
+    8664) echo /usr/lib/wine/wine64 ;;
+    *) echo "not a Windows program of a known width: $1" >&2 && return 1 ;;
+    esac
+}
+
 # measure NAME OUTPUT COMMAND...
 measure() {
     rm -f "$2"
     sync --file-system .
     local start=${EPOCHREALTIME/./}
     /usr/bin/time --format %M --output ../peak "${@:3}"
-    [[ $3 == wine ]] || sync "$2"
+    [[ $3 == /usr/lib/wine/* ]] || sync "$2"
     local spent=$((${EPOCHREALTIME/./} - start))
     ((spent >= ${seconds[$1]:-spent + 1})) || seconds[$1]=$spent
     kibibytes[$1]=$(<../peak)
@@ -56,8 +69,9 @@ check_rebuilt() {
 
 printf '[Sarnwick]\r\nSrcFilename=old\\Game.CAT\r\nDstFilename=new\\Game.CAT\r\nPatchFilename=patch.pat\r\n' >make.ini
 printf '[Action]\r\nCompressFile=1\r\n[Dellmoor]\r\nSrcFilename=new\\Game.CAT\r\nDstFilename=packed.cct\r\n' >pack.ini
-sarnwick=(wine "$build/dist/util/Sarnwick.exe")
-dellmoor=(wine "$build/dist/util/Dellmoor.exe")
+width=$(loader "$build/dist/util/Sarnwick.exe")
+sarnwick=("$width" "$build/dist/util/Sarnwick.exe")
+dellmoor=("$width" "$build/dist/util/Dellmoor.exe")
 
 for layout in plain protected; do
     wine "$build/bench/support/bench_catalogs.exe" ${layout#plain}

@@ -9,7 +9,7 @@ set(CMAKE_CXX_FLAGS_CHECKED "-Og -D_GLIBCXX_ASSERTIONS -fstack-protector-strong 
 add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>")
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-    # Rounds floats as the 64-bit build does, which is the one that the tests run.
+    # Rounds floats as the 64-bit build does, so that both builds compute the same figures.
     add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-msse2;-mfpmath=sse>")
 endif()
 

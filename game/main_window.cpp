@@ -119,7 +119,7 @@ void appDestroyMainWindow()
     DestroyWindow(std::exchange(g_hWnd, nullptr));
 }
 
-LRESULT CALLBACK appWindowProc(HWND window, UINT message, WPARAM first, LPARAM second)
+LRESULT CALLBACK appWindowProc(HWND window, UINT message, WPARAM first, LPARAM second) noexcept
 {
     if (!g_Closing && handleMessage(window, message, first))
         return 0;

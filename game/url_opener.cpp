@@ -102,7 +102,7 @@ void qnQuarnelOpenURLClass::handOver(UrlRequest kind, const wchar_t* suffix)
     SetEvent(m_HandedOver.get());
 }
 
-DWORD WINAPI qnQuarnelOpenURLClass::urlThreadProc(void* opener)
+DWORD WINAPI qnQuarnelOpenURLClass::urlThreadProc(void* opener) noexcept
 {
     const ScopedCom com{COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE};
     static_cast<qnQuarnelOpenURLClass*>(opener)->serveOneRequest();

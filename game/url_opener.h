@@ -22,7 +22,8 @@ public:
     int urlWasRequestMade() override { return m_RequestMade; }
 
 private:
-    static DWORD WINAPI urlThreadProc(void* opener);
+    /// The thread's start, which no exception may leave: it would meet a frame of the system.
+    static DWORD WINAPI urlThreadProc(void* opener) noexcept;
     void serveOneRequest();
     void handOver(UrlRequest kind, const wchar_t* suffix);
 
