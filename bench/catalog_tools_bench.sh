@@ -19,7 +19,7 @@ loader() {
     header=$(od --address-radix n --format u4 --skip-bytes 60 --read-bytes 4 "$1")
     machine=$(od --address-radix n --format x2 --skip-bytes $((header + 4)) --read-bytes 2 "$1")
     case ${machine// /} in
-    14c) echo /usr/lib/wine/wine ;;
+    014c) echo /usr/lib/wine/wine ;;
     8664) echo /usr/lib/wine/wine64 ;;
     *) echo "not a Windows program of a known width: $1" >&2 && return 1 ;;
     esac
