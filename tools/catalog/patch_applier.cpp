@@ -101,12 +101,12 @@ bool PatchRun::readTitles()
 /// The extension under which the first source is installed, which the destination gets too; null when it is missing.
 const wchar_t* PatchRun::findExtension() const
 {
-    const auto isInstalled = [&](const wchar_t* extension) {
-        return pathFileExists(m_SourceTitles.front().fileName(extension).c_str());
-    };
-    if (isInstalled(kCatalogExtension))
-        return kCatalogExtension;
-    return m_SourceTitles.size() == 1 && isInstalled(kAddOnExtension) ? kAddOnExtension : nullptr;
+    const Rebuild rebuild = m_SourceTitles.size() == 1 ? Rebuild::PatchFromOneSource : Rebuild::PatchFromTwoSources;
+    for (const wchar_t* extension : installedExtensions(rebuild)) {
+        if (pathFileExists(m_SourceTitles.front().fileName(extension).c_str()))
+            return extension;
+    }
+    return nullptr;
 }
 
 bool PatchRun::readSources(const wchar_t* extension)
