@@ -101,7 +101,10 @@ TEST_P(CatalogTools, APatchFromTwoSourcesNeedsBoth)
     EXPECT_EQ(applyPatch(), kDone);
     expectInstalled();
     EXPECT_THAT(readLines(L"Update.log"),
-                testing::IsSupersetOf<std::wstring>({kFailedLine, L"Patch Successful! number of files changed=7"}));
+                ElementsAre(L"Applying patch data.pat", L"Patching Data.CAT...",
+                            L"***** ERROR: unable to read source catalog .\\More.CAT!", kFailedLine, kSeparatorLine,
+                            L"Applying patch data.pat", L"Patching Data.CAT...",
+                            L"Patch Successful! number of files changed=7", kSeparatorLine));
 }
 
 TEST_P(CatalogTools, AnAddOnCatalogIsPatchedUnderItsOwnExtension)

@@ -113,8 +113,11 @@ bool PatchRun::readSources(const wchar_t* extension)
 {
     m_Sources = std::vector<fmgCatalogClass>(m_SourceTitles.size());
     for (size_t i = 0; i < m_Sources.size(); ++i) {
-        if (!m_Sources[i].fmgReadCatalog(m_SourceTitles[i].fileName(extension).c_str()))
+        const std::wstring fileName = m_SourceTitles[i].fileName(extension);
+        if (!m_Sources[i].fmgReadCatalog(fileName.c_str())) {
+            m_Log.patLogError(L"unable to read source catalog %s!\n", (kCurrentFolder + fileName).c_str());
             return false;
+        }
     }
     return true;
 }

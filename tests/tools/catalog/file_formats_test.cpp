@@ -176,7 +176,7 @@ TEST_F(ToolFormats, AFailedPatchSaysWhyAndChangesNothing)
     const std::pair<std::string, const wchar_t*> cases[] = {
         {replaced(opening, 0, utf16(L"PT3")) + m_Records, L"Applying patch bad.pat"},
         {patchOpening(L"Missing") + m_Records, L"Applying patch bad.pat"},
-        {patchOpening(L"Broken") + m_Records, L"Patching Data.CAT..."},
+        {patchOpening(L"Broken") + m_Records, L"***** ERROR: unable to read source catalog .\\Broken.CAT!"},
         {patchOpening(L"Old", L"Renamed") + m_Records, L"Patching Renamed.CAT..."},
         {replaced(opening, 1064, little(4)) + m_Records, L"Patching Data.CAT..."},
         {replaced(opening, 1068, little(INT32_MAX)) + m_Records, L"Patching Data.CAT..."},
