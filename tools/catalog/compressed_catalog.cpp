@@ -78,7 +78,9 @@ bool expand(const wchar_t* fileName, int32_t key)
     if (!file.ok() || !installable)
         return false;
 
-    CatalogRebuilder rebuilder{title.fileName(installable->extension), image, installable->directory};
+    CatalogRebuilder rebuilder{title.fileName(installable->extension), installable->directory};
+    if (!rebuilder.writeOpening(image))
+        return false;
     for (const fmgCatalogEntry& entry : installable->directory.entries) {
         if (!expandRecord(file, rebuilder, entry))
             return false;

@@ -124,9 +124,14 @@ bool PatchRun::readSources(const wchar_t* extension)
 
 bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& directory)
 {
-    CatalogRebuilder rebuilder{target, m_Image, directory};
+    const std::wstring temporary = kCurrentFolder + m_Title.fileName(L"TMP");
+    CatalogRebuilder rebuilder{target, directory};
     if (!rebuilder.ok()) {
-        m_Log.patLogError(L"unable to open temp file %s!\n", (kCurrentFolder + m_Title.fileName(L"TMP")).c_str());
+        m_Log.patLogError(L"unable to open temp file %s!\n", temporary.c_str());
+        return false;
+    }
+    if (!rebuilder.writeOpening(m_Image)) {
+        m_Log.patLogError(L"unable to write temp file %s!\n", temporary.c_str());
         return false;
     }
     for (const fmgCatalogEntry& entry : directory.entries) {
@@ -135,7 +140,13 @@ bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& di
     }
     // The target may be one of the sources.
     m_Sources.clear();
-    return m_Patch.atEnd() && rebuilder.commit();
+    if (!m_Patch.atEnd())
+        return false;
+    if (!rebuilder.commit()) {
+        m_Log.patLogError(L"unable to replace %s!\n", target.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool PatchRun::applyRecord(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry)

@@ -200,7 +200,7 @@ TEST_F(ToolFormats, ACatalogThatIsInUseIsNotReplaced)
     writeFile(L"Data.CAT", "installed");
     writeFile(L"data.cct", compressedOpening() + m_CompressedRecords);
     const DiskFile inUse = DiskFile::open(L"Data.CAT");
-    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"Patching Data.CAT...");
+    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"***** ERROR: unable to replace Data.CAT!");
 
     const auto before = snapshot();
     EXPECT_FALSE(cctExpandCatalog(L"data.cct", -7));
