@@ -173,11 +173,12 @@ std::optional<fmgCatalogDirectory> DirectoryReader::readRecords(ByteReader& byte
     return std::move(m_Directory);
 }
 
+// The total data size is not checked here: only the old format reads it, for the size of its last file, which is
+// checked like every other.
 bool DirectoryReader::countsFit(const ByteReader& bytes) const
 {
     if (!bytes.holds(m_Header.fileCount, kShortestFileRecord) ||
-        !bytes.holds(m_Header.extensionCount, kShortestExtensionRecord) || m_Header.dataSize < 0 ||
-        m_Header.dataSize > m_CatalogSize)
+        !bytes.holds(m_Header.extensionCount, kShortestExtensionRecord))
         return refuseHeader();
     if (m_Header.fileCount > kMostCatalogFiles) {
         dbgPrintError(L"Unable to append new file header to the header list!");

@@ -62,8 +62,7 @@ std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const std::wstrin
         return std::nullopt;
     auto directory = fmgReadDirectoryImage(fileName.c_str(), storedHeader(), table);
     if (!directory || directory->largestSize != largestSize ||
-        !dataIsInOrder(directory->entries, sizeof header + table.size()) ||
-        header.dataSize > catalogSizeOf(directory->entries))
+        !dataIsInOrder(directory->entries, sizeof header + table.size()))
         return std::nullopt;
 
     for (fmgCatalogEntry& entry : directory->entries) {

@@ -268,7 +268,9 @@ TEST_F(ToolFormats, APatchNeedsAStampOnlyInItsDestination)
 
 TEST_F(ToolFormats, UnusualCatalogsComeBackExactly)
 {
-    for (const std::string& catalog : {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A"), kStampless}) {
+    const std::string unusual[] = {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A"), kStampless,
+                                   replaced(catalogByHand(0, 2, "aabb"), 20, little(-1))};
+    for (const std::string& catalog : unusual) {
         writeFile(L"Odd.CAT", catalog);
         ASSERT_TRUE(cctCompressCatalog(L"Odd.CAT", L"new\\odd.cct", 0));
         ASSERT_TRUE(cctExpandCatalog(L"new\\odd.cct", 0));
