@@ -44,141 +44,187 @@ std::vector<std::byte> readUpTo(DiskFile& file, int64_t position, int64_t size)
     return bytes;
 }
 
-/// Takes a directory in three steps: the header, what follows it up to the records, and the records.
-class DirectoryReader
+/// A directory as far as the opening of its catalog tells it: the header, the key and the stamp.
+struct Opening
 {
-public:
-    DirectoryReader(const wchar_t* fileName, int64_t catalogSize) : m_FileName{fileName}, m_CatalogSize{catalogSize} {}
-
-    bool readHeader(ByteReader& bytes);
-    void setHeader(const CatalogHeader& header) { m_Header = header; }
-    bool readSeal(ByteReader& bytes);
-
-    /// The most room that the records can take, whatever the counts claim.
-    int64_t longestRecords() const
-    {
-        return kLongestFileRecord * std::clamp(m_Header.fileCount, 0, kMostCatalogFiles) +
-               kLongestExtensionRecord * std::clamp(m_Header.extensionCount, 0, kMostCatalogFiles);
-    }
-    /// `start` is where the first of `bytes` lies in the catalog.
-    std::optional<fmgCatalogDirectory> readRecords(ByteReader& bytes, size_t start);
-
-private:
-    bool readOldHeader(ByteReader& bytes);
-    bool readOwnName(ByteReader& bytes);
-    bool countsFit(const ByteReader& bytes) const;
-    bool readFileRecord(ByteReader& bytes, int32_t index);
-    bool readExtensionRecord(ByteReader& bytes, int32_t index);
-    std::wstring readText(ByteReader& bytes, int32_t length, uint32_t shift) const;
-    void deriveOldSizes();
-    bool sizesFit() const;
-    bool refuseHeader() const;
-
-    const wchar_t* m_FileName;
-    int64_t m_CatalogSize;
-    bool m_OldFormat = false;
-    int64_t m_UnsharedEnd = 0;
-    fmgCatalogDirectory m_Directory;
-    CatalogHeader& m_Header = m_Directory.header;
-    fmgCatalogKey& m_Key = m_Directory.key;
+    fmgCatalogDirectory directory;
+    /// The old format's records hold ANSI texts and no sizes.
+    bool isOldFormat = false;
 };
 
-bool DirectoryReader::refuseHeader() const
+bool refuseHeader(const wchar_t* fileName)
 {
-    dbgPrintError(L"Error reading CatalogHeader for %s!", m_FileName);
+    dbgPrintError(L"Error reading CatalogHeader for %s!", fileName);
     return false;
 }
 
-bool DirectoryReader::readHeader(ByteReader& bytes)
+std::optional<Opening> readOldHeader(ByteReader& bytes, const CatalogHeader& header, const wchar_t* fileName)
 {
-    m_Header = bytes.read<CatalogHeader>();
-    if (!bytes.ok())
-        return refuseHeader();
-    if (!m_Header.hasMagic(kCatalogMagic))
-        return readOldHeader(bytes);
-    if (m_Header.version < 1 || m_Header.version > kNewestCatalogVersion) {
-        dbgPrintError(L"%s is not a correct version! (%d)", m_FileName, m_Header.version);
-        return false;
-    }
-    return true;
-}
-
-bool DirectoryReader::readOldHeader(ByteReader& bytes)
-{
-    if (!strCompare(fromAnsi(bytesOf(m_Header.magic)).c_str(), kCatalogMagic, Case::Ignore)) {
-        dbgPrintError(L"%s is not a catalog file!", m_FileName);
-        return false;
+    if (!strCompare(fromAnsi(bytesOf(header.magic)).c_str(), kCatalogMagic, Case::Ignore)) {
+        dbgPrintError(L"%s is not a catalog file!", fileName);
+        return std::nullopt;
     }
     bytes.seek(0);
     const auto old = bytes.read<OldCatalogHeader>();
-    m_OldFormat = true;
-    m_Header = {{}, kOldCatalogVersion, 0, old.fileCount, old.extensionCount, old.dataSize};
-    m_Header.setMagic(kCatalogMagic);
-    return bytes.ok() || refuseHeader();
-}
-
-bool DirectoryReader::readSeal(ByteReader& bytes)
-{
-    if (!m_Header.hasSeal())
-        return true;
-    const auto seal = bytes.read<CatalogSeal>();
-    if (!bytes.ok())
-        return refuseHeader();
-    if (m_Header.isProtected()) {
-        fmgCatalogKeyOffset(m_Key, seal.seed3, m_Header.version);
-        m_Header.fileCount = fmgRemoveOffset(m_Header.fileCount, m_Key.countOffset);
-        fmgSetupCatalogKey(m_Key, seal.seed2, m_Header.fileCount, m_Header.version);
+    if (!bytes.ok()) {
+        refuseHeader(fileName);
+        return std::nullopt;
     }
-    m_Directory.stamp = fmgRemoveOffset(seal.stamp, m_Key.stampOffset);
-    return !m_Header.isProtected() || readOwnName(bytes);
+    Opening opening;
+    opening.isOldFormat = true;
+    CatalogHeader& converted = opening.directory.header;
+    converted = {{}, kOldCatalogVersion, 0, old.fileCount, old.extensionCount, old.dataSize};
+    converted.setMagic(kCatalogMagic);
+    return opening;
 }
 
-bool DirectoryReader::readOwnName(ByteReader& bytes)
+std::optional<Opening> readHeader(ByteReader& bytes, const wchar_t* fileName)
+{
+    const auto header = bytes.read<CatalogHeader>();
+    if (!bytes.ok()) {
+        refuseHeader(fileName);
+        return std::nullopt;
+    }
+    if (!header.hasMagic(kCatalogMagic))
+        return readOldHeader(bytes, header, fileName);
+    if (header.version < 1 || header.version > kNewestCatalogVersion) {
+        dbgPrintError(L"%s is not a correct version! (%d)", fileName, header.version);
+        return std::nullopt;
+    }
+    Opening opening;
+    opening.directory.header = header;
+    return opening;
+}
+
+bool readOwnName(ByteReader& bytes, const fmgCatalogKey& key, const wchar_t* fileName)
 {
     const auto length = bytes.read<int32_t>();
     if (length < 2 || length > kLongestOwnName) {
-        dbgPrintError(L"Secure filename check failed on %s:! Invalid filename length! %d", m_FileName, length);
+        dbgPrintError(L"Secure filename check failed on %s:! Invalid filename length! %d", fileName, length);
         return false;
     }
-    const std::wstring ownName = readText(bytes, length, m_Key.ownNameShift);
-    if (!bytes.ok() || !strCompare(ownName.c_str(), nameOnDisk(m_FileName), Case::Ignore)) {
-        dbgPrintError(L"Secure filename check failed on  %s! Invalid filename %s", m_FileName, ownName.c_str());
+    const std::wstring ownName = fromUtf16(bytes.take(length), key.ownNameShift);
+    if (!bytes.ok() || !strCompare(ownName.c_str(), nameOnDisk(fileName), Case::Ignore)) {
+        dbgPrintError(L"Secure filename check failed on  %s! Invalid filename %s", fileName, ownName.c_str());
         return false;
     }
     return true;
 }
 
-std::optional<fmgCatalogDirectory> DirectoryReader::readRecords(ByteReader& bytes, size_t start)
+/// What follows the header from version 2 on: the seal, which gives the key, and in a protected catalog its own name.
+/// The header's file count becomes the real one.
+bool readSeal(ByteReader& bytes, fmgCatalogDirectory& directory, const wchar_t* fileName)
+{
+    CatalogHeader& header = directory.header;
+    if (!header.hasSeal())
+        return true;
+    const auto seal = bytes.read<CatalogSeal>();
+    if (!bytes.ok())
+        return refuseHeader(fileName);
+    if (header.isProtected()) {
+        fmgCatalogKeyOffset(directory.key, seal.seed3, header.version);
+        header.fileCount = fmgRemoveOffset(header.fileCount, directory.key.countOffset);
+        fmgSetupCatalogKey(directory.key, seal.seed2, header.fileCount, header.version);
+    }
+    directory.stamp = fmgRemoveOffset(seal.stamp, directory.key.stampOffset);
+    return !header.isProtected() || readOwnName(bytes, directory.key, fileName);
+}
+
+/// The most room that the records can take, whatever the counts claim.
+int64_t longestRecords(const CatalogHeader& header)
+{
+    return kLongestFileRecord * std::clamp(header.fileCount, 0, kMostCatalogFiles) +
+           kLongestExtensionRecord * std::clamp(header.extensionCount, 0, kMostCatalogFiles);
+}
+
+// A record's data lies below the end of the last unshared one before it only when it is that one's.
+void markSharedData(std::vector<fmgCatalogEntry>& entries)
+{
+    int64_t unsharedEnd = 0;
+    for (fmgCatalogEntry& entry : entries) {
+        if (entry.position < unsharedEnd)
+            entry.flags |= kEntryShared;
+        else
+            unsharedEnd = int64_t{entry.position} + entry.size;
+    }
+}
+
+// A file ends where the next begins, and the last where the total data size says.
+void deriveOldSizes(std::vector<fmgCatalogEntry>& entries, int32_t dataSize)
+{
+    for (size_t index = 0; index < entries.size(); ++index) {
+        const bool isLast = index + 1 == entries.size();
+        const int64_t end = isLast ? int64_t{entries[0].position} + dataSize : entries[index + 1].position;
+        entries[index].size = static_cast<int32_t>(std::min<int64_t>(end - entries[index].position, INT32_MAX));
+    }
+}
+
+/// Reads the records that follow the opening of one catalog.
+class RecordsReader
+{
+public:
+    RecordsReader(const wchar_t* fileName, int64_t catalogSize, const Opening& opening)
+        : m_FileName{fileName},
+          m_CatalogSize{catalogSize},
+          m_Header{opening.directory.header},
+          m_Key{opening.directory.key},
+          m_IsOldFormat{opening.isOldFormat}
+    {}
+
+    /// Completes the opening's directory. `start` is where the first of `bytes` lies in the catalog.
+    std::optional<fmgCatalogDirectory> read(fmgCatalogDirectory directory, ByteReader& bytes, size_t start) const;
+
+private:
+    bool countsFit(const ByteReader& bytes) const;
+    std::optional<fmgCatalogEntry> readFileRecord(ByteReader& bytes, int32_t index) const;
+    bool readExtensionRecord(ByteReader& bytes, int32_t index, std::vector<std::wstring>& extensions) const;
+    std::wstring readText(ByteReader& bytes, int32_t length, uint32_t shift) const;
+    bool sizesFit(std::span<const fmgCatalogEntry> entries) const;
+
+    const wchar_t* m_FileName;
+    int64_t m_CatalogSize;
+    CatalogHeader m_Header;
+    fmgCatalogKey m_Key;
+    bool m_IsOldFormat;
+};
+
+std::optional<fmgCatalogDirectory> RecordsReader::read(fmgCatalogDirectory directory, ByteReader& bytes,
+                                                       size_t start) const
 {
     if (!countsFit(bytes))
         return std::nullopt;
-    m_Directory.entries.reserve(m_Header.fileCount);
+    directory.entries.reserve(m_Header.fileCount);
     for (int32_t index = 0; index < m_Header.fileCount; ++index) {
-        if (!readFileRecord(bytes, index))
+        auto entry = readFileRecord(bytes, index);
+        if (!entry)
             return std::nullopt;
+        directory.entries.push_back(std::move(*entry));
     }
-    if (m_OldFormat)
-        deriveOldSizes();
-    if (!sizesFit())
+    if (m_IsOldFormat)
+        deriveOldSizes(directory.entries, m_Header.dataSize);
+    else
+        markSharedData(directory.entries);
+    if (!sizesFit(directory.entries))
         return std::nullopt;
     for (int32_t index = 0; index < m_Header.extensionCount; ++index) {
-        if (!readExtensionRecord(bytes, index))
+        if (!readExtensionRecord(bytes, index, directory.extensions))
             return std::nullopt;
     }
 
-    for (const fmgCatalogEntry& entry : m_Directory.entries)
-        m_Directory.largestSize = std::max(m_Directory.largestSize, entry.size);
-    m_Directory.end = static_cast<int32_t>(start + bytes.position());
-    m_Header.flags &= ~kCatalogNameRangeFilter;
-    return std::move(m_Directory);
+    for (const fmgCatalogEntry& entry : directory.entries)
+        directory.largestSize = std::max(directory.largestSize, entry.size);
+    directory.end = static_cast<int32_t>(start + bytes.position());
+    directory.header.flags &= ~kCatalogNameRangeFilter;
+    return directory;
 }
 
-bool DirectoryReader::countsFit(const ByteReader& bytes) const
+// The total data size is not checked here: only the old format reads it, for the size of its last file, which is
+// checked like every other.
+bool RecordsReader::countsFit(const ByteReader& bytes) const
 {
     if (!bytes.holds(m_Header.fileCount, kShortestFileRecord) ||
-        !bytes.holds(m_Header.extensionCount, kShortestExtensionRecord) || m_Header.dataSize < 0 ||
-        m_Header.dataSize > m_CatalogSize)
-        return refuseHeader();
+        !bytes.holds(m_Header.extensionCount, kShortestExtensionRecord))
+        return refuseHeader(m_FileName);
     if (m_Header.fileCount > kMostCatalogFiles) {
         dbgPrintError(L"Unable to append new file header to the header list!");
         return false;
@@ -190,40 +236,35 @@ bool DirectoryReader::countsFit(const ByteReader& bytes) const
     return true;
 }
 
-bool DirectoryReader::readFileRecord(ByteReader& bytes, int32_t index)
+std::optional<fmgCatalogEntry> RecordsReader::readFileRecord(ByteReader& bytes, int32_t index) const
 {
     const fmgTextKey nameKey = fmgFileNameKey(m_Header, m_Key, index);
     const int32_t position = fmgRemoveOffset(bytes.read<int32_t>(), m_Key.positionOffset);
-    const int32_t size = m_OldFormat ? 0 : fmgRemoveOffset(bytes.read<int32_t>(), m_Key.sizeOffset);
+    const int32_t size = m_IsOldFormat ? 0 : fmgRemoveOffset(bytes.read<int32_t>(), m_Key.sizeOffset);
     const int32_t length = fmgRemoveOffset(bytes.read<int32_t>(), nameKey.lengthOffset);
     if (length < 1 || length > kLongestCatalogText) {
         dbgPrintError(L"Error while reading catalog %s: invalid filename length %d!", m_FileName, length);
-        return false;
+        return std::nullopt;
     }
     if (position <= 0 || position > m_CatalogSize) {
         dbgPrintError(L"Error while reading catalog %s: invalid file offset %d!", m_FileName, position);
-        return false;
+        return std::nullopt;
     }
-    if (size <= 0 && !m_OldFormat) {
+    if (size <= 0 && !m_IsOldFormat) {
         dbgPrintError(L"Error while reading catalog %s: invalid file filesize %d!", m_FileName, size);
-        return false;
+        return std::nullopt;
     }
     const std::wstring name = readText(bytes, length, nameKey.shift);
     if (!bytes.ok()) {
         dbgPrintError(L"Error while reading catalog %s: unable to read filename %d!", m_FileName, index);
-        return false;
+        return std::nullopt;
     }
-
-    fmgCatalogEntry& entry = m_Directory.entries.emplace_back(position, name.c_str());
+    fmgCatalogEntry entry{position, name.c_str()};
     entry.size = size;
-    if (!m_OldFormat && position < m_UnsharedEnd)
-        entry.flags |= kEntryShared;
-    else
-        m_UnsharedEnd = int64_t{position} + size;
-    return true;
+    return entry;
 }
 
-bool DirectoryReader::readExtensionRecord(ByteReader& bytes, int32_t index)
+bool RecordsReader::readExtensionRecord(ByteReader& bytes, int32_t index, std::vector<std::wstring>& extensions) const
 try {
     const fmgTextKey key = fmgExtensionKey(m_Header, m_Key, index);
     const int32_t length = fmgRemoveOffset(bytes.read<int32_t>(), key.lengthOffset);
@@ -236,31 +277,21 @@ try {
         dbgPrintError(L"Error while reading catalog %s: unable to read extension %d!", m_FileName, index);
         return false;
     }
-    m_Directory.extensions.emplace_back(strToUpper(extension.data()));
+    extensions.emplace_back(strToUpper(extension.data()));
     return true;
 } catch (const std::bad_alloc&) {
     dbgPrintError(L"Unable to allocate memory for catalog extension!");
     return false;
 }
 
-std::wstring DirectoryReader::readText(ByteReader& bytes, int32_t length, uint32_t shift) const
+std::wstring RecordsReader::readText(ByteReader& bytes, int32_t length, uint32_t shift) const
 {
-    return m_OldFormat ? fromAnsi(bytes.take(length)) : fromUtf16(bytes.take(length), shift);
+    return m_IsOldFormat ? fromAnsi(bytes.take(length)) : fromUtf16(bytes.take(length), shift);
 }
 
-void DirectoryReader::deriveOldSizes()
+bool RecordsReader::sizesFit(std::span<const fmgCatalogEntry> entries) const
 {
-    std::vector<fmgCatalogEntry>& entries = m_Directory.entries;
-    for (size_t index = 0; index < entries.size(); ++index) {
-        const bool isLast = index + 1 == entries.size();
-        const int64_t end = isLast ? int64_t{entries[0].position} + m_Header.dataSize : entries[index + 1].position;
-        entries[index].size = static_cast<int32_t>(std::min<int64_t>(end - entries[index].position, INT32_MAX));
-    }
-}
-
-bool DirectoryReader::sizesFit() const
-{
-    for (const fmgCatalogEntry& entry : m_Directory.entries) {
+    for (const fmgCatalogEntry& entry : entries) {
         if (entry.size < 0 || entry.size > m_CatalogSize - entry.position) {
             dbgPrintError(L"Error while reading catalog %s: invalid file filesize %d!", m_FileName, entry.size);
             return false;
@@ -269,22 +300,30 @@ bool DirectoryReader::sizesFit() const
     return true;
 }
 
+/// `start` is where the first of `bytes` lies in the catalog.
+std::optional<fmgCatalogDirectory> readRecords(Opening opening, ByteReader& bytes, size_t start,
+                                               const wchar_t* fileName, int64_t catalogSize)
+{
+    const RecordsReader reader{fileName, catalogSize, opening};
+    return reader.read(std::move(opening.directory), bytes, start);
+}
+
 } // namespace
 
 std::optional<fmgCatalogDirectory> fmgReadDirectory(const wchar_t* fileName, DiskFile& file)
 {
     const int64_t catalogSize = std::min<int64_t>(file.size(), kLargestCatalogSize);
-    DirectoryReader reader{fileName, catalogSize};
-
     const std::vector<std::byte> openingBytes = readUpTo(file, 0, std::min(catalogSize, kLongestOpening));
-    ByteReader opening{openingBytes};
-    if (!reader.readHeader(opening) || !reader.readSeal(opening))
+    ByteReader openingReader{openingBytes};
+    auto opening = readHeader(openingReader, fileName);
+    if (!opening || !readSeal(openingReader, opening->directory, fileName))
         return std::nullopt;
 
-    const auto start = static_cast<int64_t>(opening.position());
-    const auto recordBytes = readUpTo(file, start, std::min(catalogSize - start, reader.longestRecords()));
+    const auto start = static_cast<int64_t>(openingReader.position());
+    const auto recordBytes =
+        readUpTo(file, start, std::min(catalogSize - start, longestRecords(opening->directory.header)));
     ByteReader records{recordBytes};
-    auto directory = reader.readRecords(records, opening.position());
+    auto directory = readRecords(std::move(*opening), records, openingReader.position(), fileName, catalogSize);
     if (directory) {
         for (fmgCatalogEntry& entry : directory->entries) {
             if (directory->header.transforms(entry.name.c_str()))
@@ -297,8 +336,10 @@ std::optional<fmgCatalogDirectory> fmgReadDirectory(const wchar_t* fileName, Dis
 std::optional<fmgCatalogDirectory> fmgReadDirectoryImage(const wchar_t* fileName, const CatalogHeader& storedHeader,
                                                          std::span<const std::byte> image)
 {
-    DirectoryReader reader{fileName, kLargestCatalogSize};
-    reader.setHeader(storedHeader);
+    Opening opening;
+    opening.directory.header = storedHeader;
     ByteReader bytes{image};
-    return reader.readSeal(bytes) ? reader.readRecords(bytes, sizeof storedHeader) : std::nullopt;
+    if (!readSeal(bytes, opening.directory, fileName))
+        return std::nullopt;
+    return readRecords(std::move(opening), bytes, sizeof storedHeader, fileName, kLargestCatalogSize);
 }

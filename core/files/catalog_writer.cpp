@@ -93,7 +93,10 @@ private:
         int32_t position = 0;
     };
 
+    Item itemFor(const fmgCatalogEntry& entry) const;
     bool place(Item& item, const Bytes& contents);
+    bool claimName(const Item& item);
+    bool keep(Item item, fmgCatalogEntry& entry);
     bool listExtension(const wchar_t* name);
     int64_t directorySize(const wchar_t* ownName) const;
     void writeDirectory(ReplacementFile& file, const wchar_t* ownName, const fmgCatalogKey& key) const;
@@ -117,12 +120,10 @@ CatalogWriter::CatalogWriter(bool isProtected)
     m_Header.flags = isProtected ? kCatalogProtected : 0;
 }
 
+// A source that cannot be opened is left out; one that the format cannot hold fails the write.
 bool CatalogWriter::add(fmgCatalogEntry& entry)
 {
-    PathBuffer storedName;
-    fmgGetStoredName(entry.name.c_str(), storedName);
-    Item item{.path = sourcePathOf(entry), .storedName = storedName.c_str()};
-
+    Item item = itemFor(entry);
     DiskFile file = DiskFile::open(item.path.c_str());
     if (!file) {
         entry.flags = kEntryDropped;
@@ -133,21 +134,22 @@ bool CatalogWriter::add(fmgCatalogEntry& entry)
         return false;
     item.size = static_cast<int32_t>(contents->size());
     item.checkSum = crc32(*contents);
-    item.flags = m_Header.transforms(storedName) ? kEntryTransformed : 0;
-    if (!place(item, *contents))
+    if (!place(item, *contents) || !claimName(item))
         return false;
-    // Of two different files under one name, only one could ever be found.
-    if (m_PositionByName.try_emplace(item.storedName, item.position).first->second != item.position)
-        return false;
-
-    entry.position = item.position;
-    entry.size = item.size;
-    entry.flags = item.flags;
-    m_Items.push_back(std::move(item));
-    ++m_Header.fileCount;
-    return listExtension(storedName);
+    return keep(std::move(item), entry);
 }
 
+/// What the entry's name says: where the source is, the name to store, and whether its contents are transformed.
+CatalogWriter::Item CatalogWriter::itemFor(const fmgCatalogEntry& entry) const
+{
+    PathBuffer storedName;
+    fmgGetStoredName(entry.name.c_str(), storedName);
+    return {.path = sourcePathOf(entry),
+            .storedName = storedName.c_str(),
+            .flags = m_Header.transforms(storedName) ? kEntryTransformed : 0};
+}
+
+// A source that equals an earlier one takes that one's data. Only the earlier ones that are alike are read again.
 bool CatalogWriter::place(Item& item, const Bytes& contents)
 {
     for (auto [candidate, end] = m_ByLikeness.equal_range(item.likeness()); candidate != end; ++candidate) {
@@ -167,6 +169,24 @@ bool CatalogWriter::place(Item& item, const Bytes& contents)
     m_Header.dataSize += item.size;
     m_ByLikeness.emplace(item.likeness(), m_Items.size());
     return true;
+}
+
+// Of two different files under one name, only one could ever be found.
+bool CatalogWriter::claimName(const Item& item)
+{
+    return m_PositionByName.try_emplace(item.storedName, item.position).first->second == item.position;
+}
+
+/// Takes a placed item into the catalog, and tells its entry where it lies.
+bool CatalogWriter::keep(Item item, fmgCatalogEntry& entry)
+{
+    entry.position = item.position;
+    entry.size = item.size;
+    entry.flags = item.flags;
+    ++m_Header.fileCount;
+    const bool listed = listExtension(item.storedName.c_str());
+    m_Items.push_back(std::move(item));
+    return listed;
 }
 
 // Each name without an extension has an empty record of its own.

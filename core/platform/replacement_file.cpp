@@ -52,7 +52,7 @@ void ReplacementFile::createTemporary()
 bool ReplacementFile::write(std::span<const std::byte> bytes)
 {
     if (m_Buffer.size() + bytes.size() > kBufferSize)
-        flushBuffer();
+        flush();
     if (bytes.size() >= kBufferSize)
         writeThrough(bytes);
     else
@@ -64,7 +64,7 @@ bool ReplacementFile::write(std::span<const std::byte> bytes)
 bool ReplacementFile::overwrite(uint64_t position, std::span<const std::byte> bytes)
 {
     m_Ok = m_Ok && position <= m_Size && bytes.size() <= m_Size - position;
-    flushBuffer();
+    flush();
     seek(position);
     writeThrough(bytes);
     seek(m_Size);
@@ -73,8 +73,7 @@ bool ReplacementFile::overwrite(uint64_t position, std::span<const std::byte> by
 
 bool ReplacementFile::commit()
 {
-    flushBuffer();
-    m_Ok = m_Ok && FlushFileBuffers(m_File.get());
+    m_Ok = flush() && FlushFileBuffers(m_File.get());
     m_File.reset();
     m_Ok =
         m_Ok && MoveFileExW(m_Temporary.c_str(), m_Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
@@ -93,10 +92,11 @@ void ReplacementFile::writeThrough(std::span<const std::byte> bytes)
     }
 }
 
-void ReplacementFile::flushBuffer()
+bool ReplacementFile::flush()
 {
     writeThrough(m_Buffer);
     m_Buffer.clear();
+    return m_Ok;
 }
 
 void ReplacementFile::seek(uint64_t position)

@@ -22,7 +22,10 @@ public:
     bool ok() const { return m_Ok; }
     uint64_t size() const { return m_Size; }
 
+    /// Small writes are buffered, so what they answer may be the failure of bytes written before them.
     bool write(std::span<const std::byte> bytes);
+    /// Hands the buffered bytes to the system, so that a failure to write them shows now.
+    bool flush();
 
     /// Fills in bytes written earlier, such as a header whose content is known last.
     bool overwrite(uint64_t position, std::span<const std::byte> bytes);
@@ -33,7 +36,6 @@ public:
 private:
     void createTemporary();
     void writeThrough(std::span<const std::byte> bytes);
-    void flushBuffer();
     void seek(uint64_t position);
 
     std::wstring m_Target;

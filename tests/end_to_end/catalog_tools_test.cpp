@@ -51,10 +51,10 @@ protected:
 
     static int applyPatch() { return sarnwick(L"data.pat", L"Objects"); }
 
-    static int compress()
+    static int compress(const std::string& fileName = "Data.CAT")
     {
-        writeFile(L"pack.ini", "[Action]\r\nCompressFile=TRUE\r\n"
-                               "[Dellmoor]\r\nSrcFilename=new\\Data.CAT\r\nDstFilename=Objects\\data.cct\r\n");
+        writeFile(L"pack.ini", "[Action]\r\nCompressFile=TRUE\r\n[Dellmoor]\r\nSrcFilename=new\\" + fileName +
+                                   "\r\nDstFilename=Objects\\data.cct\r\n");
         return dellmoor(L"-c:pack.ini -k:7");
     }
 
@@ -101,7 +101,10 @@ TEST_P(CatalogTools, APatchFromTwoSourcesNeedsBoth)
     EXPECT_EQ(applyPatch(), kDone);
     expectInstalled();
     EXPECT_THAT(readLines(L"Update.log"),
-                testing::IsSupersetOf<std::wstring>({kFailedLine, L"Patch Successful! number of files changed=7"}));
+                ElementsAre(L"Applying patch data.pat", L"Patching Data.CAT...",
+                            L"***** ERROR: unable to read source catalog .\\More.CAT!", kFailedLine, kSeparatorLine,
+                            L"Applying patch data.pat", L"Patching Data.CAT...",
+                            L"Patch Successful! number of files changed=7", kSeparatorLine));
 }
 
 TEST_P(CatalogTools, AnAddOnCatalogIsPatchedUnderItsOwnExtension)
@@ -126,6 +129,23 @@ TEST_P(CatalogTools, ACompressedCatalogExpandsOnlyWithItsKey)
     EXPECT_EQ(dellmoor(L"-k:7 -d:\"Objects\\data.cct\""), kDone);
     expectInstalled();
     EXPECT_THAT(listFolder(L"Objects"), ElementsAre(L"Data.CAT", L"data.cct", L"data.out"));
+}
+
+// A protected catalog holds its own file name, and expanding gives the extension "CAT". So a protected add-on would
+// come back as a catalog that opens under no name, in the place of the one installed there.
+TEST_P(CatalogTools, AnAddOnIsCompressedOnlyIfItWillOpenOnceExpanded)
+{
+    writeReleases(L"Addon.DLC");
+    writeFile(L"Objects\\Addon.CAT", "installed");
+    if (GetParam()) {
+        EXPECT_EQ(compress("Addon.DLC"), kFailed);
+        EXPECT_EQ(readLines(L"Objects\\data.out").back(), L"Error encountered!");
+        EXPECT_THAT(listFolder(L"Objects"), ElementsAre(L"Addon.CAT", L"Addon.DLC", L"data.out"));
+        return;
+    }
+    ASSERT_EQ(compress("Addon.DLC"), kDone);
+    EXPECT_EQ(dellmoor(L"-d:Objects\\data.cct -k:7"), kDone);
+    EXPECT_EQ(readCatalog(L"Objects\\Addon.CAT"), sampleRelease(2));
 }
 
 // There is no checksum, so a changed byte of an entry's data goes unnoticed; a catalog that cannot be read must not.

@@ -6,6 +6,10 @@
 
 namespace {
 
+constexpr wchar_t kCatalogExtension[] = L"CAT";
+/// An add-on's catalog may be installed under this extension instead.
+constexpr wchar_t kAddOnExtension[] = L"DLC";
+
 // The file name must fit a path with the ".\" before it and the extension behind.
 constexpr size_t kLongestTitle = kPathLength - std::size(L".\\.CAT");
 
@@ -58,8 +62,7 @@ std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const std::wstrin
         return std::nullopt;
     auto directory = fmgReadDirectoryImage(fileName.c_str(), storedHeader(), table);
     if (!directory || directory->largestSize != largestSize ||
-        !dataIsInOrder(directory->entries, sizeof header + table.size()) ||
-        header.dataSize > catalogSizeOf(directory->entries))
+        !dataIsInOrder(directory->entries, sizeof header + table.size()))
         return std::nullopt;
 
     for (fmgCatalogEntry& entry : directory->entries) {
@@ -69,12 +72,23 @@ std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const std::wstrin
     return directory;
 }
 
-std::optional<fmgCatalogDirectory> CatalogImage::readDirectory(const CatalogTitle& title) const
+std::optional<InstallableDirectory> CatalogImage::readDirectory(const CatalogTitle& title, Rebuild rebuild) const
 {
     if (!title.isBare())
         return std::nullopt;
-    auto directory = readDirectory(title.fileName(kCatalogExtension));
-    return directory ? directory : readDirectory(title.fileName(kAddOnExtension));
+    for (const wchar_t* extension : installedExtensions(rebuild)) {
+        if (auto directory = readDirectory(title.fileName(extension)))
+            return InstallableDirectory{std::move(*directory), extension};
+    }
+    return std::nullopt;
+}
+
+// A patch from one source gives the catalog the extension under which that source is installed, which may be an
+// add-on's. Every other rebuild makes a catalog of the usual extension.
+std::span<const wchar_t* const> installedExtensions(Rebuild rebuild)
+{
+    static constexpr const wchar_t* kExtensions[] = {kCatalogExtension, kAddOnExtension};
+    return std::span{kExtensions}.first(rebuild == Rebuild::PatchFromOneSource ? 2 : 1);
 }
 
 int64_t catalogSizeOf(std::span<const fmgCatalogEntry> entries)

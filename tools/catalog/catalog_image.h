@@ -5,10 +5,19 @@
 #include "core/files/catalog.h"
 
 #include <array>
+#include <span>
 
-inline constexpr wchar_t kCatalogExtension[] = L"CAT";
-/// An add-on's catalog may be installed under this extension instead.
-inline constexpr wchar_t kAddOnExtension[] = L"DLC";
+/// What a tool rebuilds a catalog from, which decides the file names that it may give the catalog.
+enum class Rebuild
+{
+    Expansion,
+    PatchFromOneSource,
+    PatchFromTwoSources
+};
+
+/// The extensions under which a tool installs a catalog that it rebuilds, in the order in which they are tried. A
+/// protected catalog opens only under the file name that it holds, so a tool takes one only if it holds one of these.
+std::span<const wchar_t* const> installedExtensions(Rebuild rebuild);
 
 /// A catalog's file name without folder and extension, as the files hold it: padded with zeros.
 struct CatalogTitle
@@ -24,6 +33,13 @@ struct CatalogTitle
 };
 static_assert(sizeof(CatalogTitle) == 520);
 
+/// A directory and the extension of the file name under which its catalog opens.
+struct InstallableDirectory
+{
+    fmgCatalogDirectory directory;
+    const wchar_t* extension;
+};
+
 /// Enough of a catalog to rebuild it around its entries' data.
 struct CatalogImage
 {
@@ -33,8 +49,8 @@ struct CatalogImage
     /// The directory, for a catalog with this file name. Nothing when it is damaged, when it is protected under another
     /// name, or when it does not say that the entries' data follows the table in order and without gaps.
     std::optional<fmgCatalogDirectory> readDirectory(const std::wstring& fileName) const;
-    /// The same for either extension that a catalog is installed under.
-    std::optional<fmgCatalogDirectory> readDirectory(const CatalogTitle& title) const;
+    /// The same under the first of the rebuild's extensions for which it gives one, and that extension.
+    std::optional<InstallableDirectory> readDirectory(const CatalogTitle& title, Rebuild rebuild) const;
 
     /// With the real file count; the magic is of no account.
     CatalogHeader header{};

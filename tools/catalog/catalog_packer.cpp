@@ -48,13 +48,13 @@ std::optional<std::vector<std::byte>> patReadCatalogTable(fmgCatalogClass& catal
     return table;
 }
 
-std::optional<CatalogImage> takeImage(fmgCatalogClass& catalog, const CatalogTitle& title)
+std::optional<CatalogImage> takeImage(fmgCatalogClass& catalog, const CatalogTitle& title, Rebuild rebuild)
 {
     auto table = patReadCatalogTable(catalog);
     if (!table)
         return std::nullopt;
     CatalogImage image{patGetCatalogHeader(catalog), catalog.fmgGetLargestSize(), std::move(*table)};
-    if (!image.readDirectory(title) || !beginsWith(catalog, image.storedHeader()) || !endsWithItsData(catalog))
+    if (!image.readDirectory(title, rebuild) || !beginsWith(catalog, image.storedHeader()) || !endsWithItsData(catalog))
         return std::nullopt;
     return image;
 }

@@ -14,8 +14,9 @@ bool holdCatalog(fmgCatalogClass& catalog, const wchar_t* path);
 CatalogHeader patGetCatalogHeader(const fmgCatalogClass& catalog);
 /// The catalog's bytes between its header and its first entry's data; nothing when there is no such stretch.
 std::optional<std::vector<std::byte>> patReadCatalogTable(fmgCatalogClass& catalog);
-/// Nothing for a catalog that would not come back from its image and its entries byte for byte.
-std::optional<CatalogImage> takeImage(fmgCatalogClass& catalog, const CatalogTitle& title);
+/// Nothing for a catalog that would not come back from its image and its entries byte for byte, under one of the names
+/// that the rebuild gives it.
+std::optional<CatalogImage> takeImage(fmgCatalogClass& catalog, const CatalogTitle& title, Rebuild rebuild);
 
 enum class EntryError
 {

@@ -1,16 +1,17 @@
 #include "tools/catalog/catalog_rebuilder.h"
 
-CatalogRebuilder::CatalogRebuilder(const std::wstring& target, const CatalogImage& image,
-                                   const fmgCatalogDirectory& directory)
+CatalogRebuilder::CatalogRebuilder(const std::wstring& target, const fmgCatalogDirectory& directory)
     : m_File{target.c_str()},
-      m_Protected{image.header.isProtected()},
+      m_Protected{directory.header.isProtected()},
       m_Key{directory.key},
       m_FinalSize{catalogSizeOf(directory.entries)},
       m_Entry{std::make_unique_for_overwrite<std::byte[]>(directory.largestSize)},
       m_Packed{std::make_unique_for_overwrite<std::byte[]>(cmpPackedBound(directory.largestSize))}
+{}
+
+bool CatalogRebuilder::writeOpening(const CatalogImage& image)
 {
-    m_File.write(bytesOf(image.storedHeader()));
-    m_File.write(image.table);
+    return m_File.write(bytesOf(image.storedHeader())) && m_File.write(image.table) && m_File.flush();
 }
 
 CatalogRebuilder::Unpacked CatalogRebuilder::unpack(const fmgCatalogEntry& entry, PackMethod method,
@@ -33,7 +34,7 @@ bool CatalogRebuilder::write(const fmgCatalogEntry& entry)
 {
     const auto [first, second] =
         fmgProtectContents(roomFor(entry), m_Protected, m_Key, entry.flags & kEntryTransformed);
-    return m_File.write(first) && m_File.write(second);
+    return m_File.write(first) && m_File.write(second) && m_File.flush();
 }
 
 bool CatalogRebuilder::commit()

@@ -18,11 +18,15 @@ public:
         Damaged
     };
 
-    /// `directory` is the one that `image` gave.
-    CatalogRebuilder(const std::wstring& target, const CatalogImage& image, const fmgCatalogDirectory& directory);
+    CatalogRebuilder(const std::wstring& target, const fmgCatalogDirectory& directory);
 
     /// False when the temporary file could not be made.
     bool ok() const { return m_File.ok(); }
+
+    // Each write reaches the system before the next one begins, so that a failure is told by the write that failed.
+
+    /// The header and the table, before anything else. `image` is the one that gave the directory.
+    bool writeOpening(const CatalogImage& image);
 
     /// Where the entry's plain bytes go before `write`.
     std::span<std::byte> roomFor(const fmgCatalogEntry& entry) { return {m_Entry.get(), size_t(entry.size)}; }

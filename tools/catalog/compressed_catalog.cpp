@@ -15,7 +15,7 @@ constexpr PackMethod kSharedEntry{1};
 bool writeOpening(ReplacementFile& file, fmgCatalogClass& catalog, int32_t key)
 {
     const CatalogTitle title = CatalogTitle::of(catalog.fmgGetFileName());
-    auto image = takeImage(catalog, title);
+    auto image = takeImage(catalog, title, Rebuild::Expansion);
     // Expanding clears the flag, so a catalog that has it would not come back.
     if (!image || (image->header.flags & kCompressedFlag))
         return false;
@@ -74,12 +74,14 @@ bool expand(const wchar_t* fileName, int32_t key)
     if (!image.header.hasMagic(kMagic) || file.read<int32_t>() != key)
         return false;
     image.table = file.readCounted();
-    const auto directory = image.readDirectory(title);
-    if (!file.ok() || !directory)
+    const auto installable = image.readDirectory(title, Rebuild::Expansion);
+    if (!file.ok() || !installable)
         return false;
 
-    CatalogRebuilder rebuilder{title.fileName(kCatalogExtension), image, *directory};
-    for (const fmgCatalogEntry& entry : directory->entries) {
+    CatalogRebuilder rebuilder{title.fileName(installable->extension), installable->directory};
+    if (!rebuilder.writeOpening(image))
+        return false;
+    for (const fmgCatalogEntry& entry : installable->directory.entries) {
         if (!expandRecord(file, rebuilder, entry))
             return false;
     }

@@ -26,11 +26,20 @@ int32_t patReadEntry(fmgCatalogClass& catalog, const wchar_t* name, std::span<st
         log.print(L"ERROR: %s failed to open %s\n", label, name);
         return 0;
     }
-    if (file->size() <= std::ssize(buffer) && catalog.fmgReadFile(*file, buffer) != file->size()) {
+    // The size alone tells the caller that an entry which does not fit is not the one that it wants.
+    if (file->size() > std::ssize(buffer))
+        return file->size();
+    if (catalog.fmgReadFile(*file, buffer) != file->size()) {
         log.print(L"ERROR: %s failed to read %s\n", label, name);
         return 0;
     }
     return file->size();
+}
+
+/// The byte that a patch holds of the entry's flags.
+uint8_t flagOf(const fmgCatalogEntry& entry)
+{
+    return entry.flags & kEntryTransformed;
 }
 
 /// One patch, applied in the current folder.
@@ -50,7 +59,6 @@ private:
     bool takeFromSource(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry);
     bool takeFromPatch(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry);
     bool write(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry, const wchar_t* label);
-    bool readFlagOf(const fmgCatalogEntry& entry);
     /// Logs that the record does not agree with the directory, and gives false.
     bool refuse(const fmgCatalogEntry& entry);
 
@@ -101,29 +109,37 @@ bool PatchRun::readTitles()
 /// The extension under which the first source is installed, which the destination gets too; null when it is missing.
 const wchar_t* PatchRun::findExtension() const
 {
-    const auto isInstalled = [&](const wchar_t* extension) {
-        return pathFileExists(m_SourceTitles.front().fileName(extension).c_str());
-    };
-    if (isInstalled(kCatalogExtension))
-        return kCatalogExtension;
-    return m_SourceTitles.size() == 1 && isInstalled(kAddOnExtension) ? kAddOnExtension : nullptr;
+    const Rebuild rebuild = m_SourceTitles.size() == 1 ? Rebuild::PatchFromOneSource : Rebuild::PatchFromTwoSources;
+    for (const wchar_t* extension : installedExtensions(rebuild)) {
+        if (pathFileExists(m_SourceTitles.front().fileName(extension).c_str()))
+            return extension;
+    }
+    return nullptr;
 }
 
 bool PatchRun::readSources(const wchar_t* extension)
 {
     m_Sources = std::vector<fmgCatalogClass>(m_SourceTitles.size());
     for (size_t i = 0; i < m_Sources.size(); ++i) {
-        if (!m_Sources[i].fmgReadCatalog(m_SourceTitles[i].fileName(extension).c_str()))
+        const std::wstring fileName = m_SourceTitles[i].fileName(extension);
+        if (!m_Sources[i].fmgReadCatalog(fileName.c_str())) {
+            m_Log.patLogError(L"unable to read source catalog %s!\n", (kCurrentFolder + fileName).c_str());
             return false;
+        }
     }
     return true;
 }
 
 bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& directory)
 {
-    CatalogRebuilder rebuilder{target, m_Image, directory};
+    const std::wstring temporary = kCurrentFolder + m_Title.fileName(L"TMP");
+    CatalogRebuilder rebuilder{target, directory};
     if (!rebuilder.ok()) {
-        m_Log.patLogError(L"unable to open temp file %s!\n", (kCurrentFolder + m_Title.fileName(L"TMP")).c_str());
+        m_Log.patLogError(L"unable to open temp file %s!\n", temporary.c_str());
+        return false;
+    }
+    if (!rebuilder.writeOpening(m_Image)) {
+        m_Log.patLogError(L"unable to write temp file %s!\n", temporary.c_str());
         return false;
     }
     for (const fmgCatalogEntry& entry : directory.entries) {
@@ -132,7 +148,13 @@ bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& di
     }
     // The target may be one of the sources.
     m_Sources.clear();
-    return m_Patch.atEnd() && rebuilder.commit();
+    if (!m_Patch.atEnd())
+        return false;
+    if (!rebuilder.commit()) {
+        m_Log.patLogError(L"unable to replace %s!\n", target.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool PatchRun::applyRecord(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry)
@@ -142,30 +164,45 @@ bool PatchRun::applyRecord(CatalogRebuilder& rebuilder, const fmgCatalogEntry& e
         m_Log.patLogError(L"unknown patch code %d!\n", static_cast<int>(code));
         return false;
     }
-    if ((code == PatchCode::Skip) != ((entry.flags & kEntryShared) != 0))
+    // Exactly the entries that share an earlier one's data have none in the patch.
+    const bool isShared = entry.flags & kEntryShared;
+    if ((code == PatchCode::Skip) != isShared)
         return refuse(entry);
+    if (code == PatchCode::Skip)
+        return true;
+
     if (code == PatchCode::NoAction)
         return takeFromSource(rebuilder, entry) && write(rebuilder, entry, kNoActionLabel);
-    if (code == PatchCode::Replace)
-        return takeFromPatch(rebuilder, entry) && write(rebuilder, entry, kReplaceLabel);
+    if (!takeFromPatch(rebuilder, entry) || !write(rebuilder, entry, kReplaceLabel))
+        return false;
+    ++m_Replaced;
     return true;
 }
 
 bool PatchRun::takeFromSource(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry)
 {
     const size_t number = m_Sources.size() == 2 ? m_Patch.read<uint8_t>() : 1;
-    if (number < 1 || number > m_Sources.size() || !readFlagOf(entry))
+    const auto flag = m_Patch.read<uint8_t>();
+    if (number < 1 || number > m_Sources.size() || flag != flagOf(entry))
         return refuse(entry);
+
     const int32_t size =
         patReadEntry(m_Sources[number - 1], entry.name.c_str(), rebuilder.roomFor(entry), m_Log, kNoActionLabel);
-    return size != 0 && (size == entry.size || refuse(entry));
+    // The reason is in the log already.
+    if (size == 0)
+        return false;
+    if (size != entry.size)
+        return refuse(entry);
+    return true;
 }
 
 bool PatchRun::takeFromPatch(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry)
 {
     const auto size = m_Patch.read<int32_t>();
     const auto method = m_Patch.read<PackMethod>();
-    if (size != entry.size || (method == PackMethod::Keywords && !readFlagOf(entry)))
+    // Only the keyword method's records have room for the flag.
+    const auto flag = method == PackMethod::Keywords ? m_Patch.read<uint8_t>() : flagOf(entry);
+    if (size != entry.size || flag != flagOf(entry))
         return refuse(entry);
 
     const auto unpacked = rebuilder.unpack(entry, method, m_Patch);
@@ -175,8 +212,9 @@ bool PatchRun::takeFromPatch(CatalogRebuilder& rebuilder, const fmgCatalogEntry&
                           kReplaceLabel, entry.name.c_str());
         return false;
     }
-    ++m_Replaced;
-    return unpacked == CatalogRebuilder::Unpacked::Whole || refuse(entry);
+    if (unpacked == CatalogRebuilder::Unpacked::Damaged)
+        return refuse(entry);
+    return true;
 }
 
 bool PatchRun::write(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry, const wchar_t* label)
@@ -185,11 +223,6 @@ bool PatchRun::write(CatalogRebuilder& rebuilder, const fmgCatalogEntry& entry, 
         return true;
     m_Log.patLogError(L"%s, unable to write file %d bytes, %s\n", label, entry.size, entry.name.c_str());
     return false;
-}
-
-bool PatchRun::readFlagOf(const fmgCatalogEntry& entry)
-{
-    return m_Patch.read<uint8_t>() == (entry.flags & kEntryTransformed);
 }
 
 bool PatchRun::refuse(const fmgCatalogEntry& entry)

@@ -70,12 +70,10 @@ private:
 bool PatchWriter::writeOpening()
 {
     const CatalogTitle title = CatalogTitle::of(m_Destination.fmgGetFileName());
-    auto image = takeImage(m_Destination, title);
+    auto image =
+        takeImage(m_Destination, title, hasTwoSources() ? Rebuild::PatchFromTwoSources : Rebuild::PatchFromOneSource);
     // Every installation would count as up to date beside a destination that has no stamp.
     if (!image || !image->header.hasSeal())
-        return false;
-    // Only a patch from one source is ever applied under the add-on extension.
-    if (hasTwoSources() && !image->readDirectory(title.fileName(kCatalogExtension)))
         return false;
 
     image->header.setMagic(hasTwoSources() ? kTwoSourceMagic : kOneSourceMagic);

@@ -119,7 +119,6 @@ TEST_F(Catalog, AFieldThatDoesNotFitIsRefused)
         {"negative count", with(good, 12, -1)},
         {"huge count", with(good, 12, INT_MAX)},
         {"huge extension count", with(good, 16, 60'000)},
-        {"data size", with(good, 20, 1000)},
         {"position 0", with(good, 24, 0)},
         {"position beyond the end", with(good, 24, INT_MAX)},
         {"size 0", with(good, 28, 0)},
@@ -135,6 +134,19 @@ TEST_F(Catalog, AFieldThatDoesNotFitIsRefused)
     for (const auto& [what, bytes] : cases) {
         writeFile(L"P.CAT", bytes);
         EXPECT_FALSE(fmgCatalogClass{L"P.CAT"}.fmgIsRead()) << what;
+    }
+}
+
+// Only the old format reads the total data size, for the size of its last file.
+TEST_F(Catalog, AnyTotalDataSizeOpensInTheNewFormat)
+{
+    for (const int32_t dataSize : {-1, 1000, INT_MIN, INT_MAX}) {
+        SCOPED_TRACE(dataSize);
+        writeFile(L"One.cat", with(version1Catalog(), 20, dataSize));
+        EXPECT_EQ(readCatalog(L"One.cat"), (CatalogContents{{L"A.TXT", "one"}, {L"B.TXT", "four"}, {L"C.TXT", "one"}}));
+        EXPECT_EQ(fmgCatalogClass{L"One.cat"}.fmgGetHeader().dataSize, dataSize);
+        writeFile(L"P.CAT", with(protectedCatalog(kVersion4Key), 20, dataSize));
+        EXPECT_EQ(readCatalog(L"P.CAT").size(), 35u);
     }
 }
 

@@ -37,16 +37,14 @@ protected:
         std::filesystem::create_directory(L"new");
         writeCatalog(L"Old.CAT", {{L"A.LST", "same"}, {L"M.LOD", "older"}, {L"P.JPG", "jpg"}}, true, 1);
         writeCatalog(L"Extra.CAT", {{L"M.LOD", "\0\0\0\0\0"s}, {L"T.FX", "x"}}, false, 1);
-        writeCatalog(L"new\\Data.CAT",
-                     {{L"A.LST", "same"},
-                      {L"B.LST", "same"},
-                      {L"M.LOD", "\0\0\0\0\0"s},
-                      {L"P.JPG", "jpg"},
-                      {L"T.FX", "x"},
-                      {L"Z.LST", "\1ab"}},
-                     true, 2);
+        writeCatalog(L"new\\Data.CAT", kFiles, true, 2);
         m_Catalog = readFile(L"new\\Data.CAT");
-        m_Table = counted(m_Catalog.substr(kHeaderSize, m_Catalog.size() - kHeaderSize - 16));
+        m_Table = tableOf(m_Catalog);
+    }
+
+    static std::string tableOf(const std::string& catalog)
+    {
+        return counted(catalog.substr(kHeaderSize, catalog.size() - kHeaderSize - 16));
     }
 
     static std::string header(const wchar_t* magic, int16_t flags)
@@ -59,9 +57,11 @@ protected:
         return header(L"PAT", 2) + title(source) + title(destination) + little(5) + m_Table;
     }
 
-    std::string compressedOpening(const std::wstring& name = L"Data") const
+    std::string compressedOpening(const std::wstring& name = L"Data") const { return compressedOpening(name, m_Table); }
+
+    static std::string compressedOpening(const std::wstring& name, const std::string& table)
     {
-        return header(L"CCT", 3) + title(name) + little(5) + little(-7) + m_Table;
+        return header(L"CCT", 3) + title(name) + little(5) + little(-7) + table;
     }
 
     /// The log's lines about a patch that must fail and change nothing.
@@ -77,6 +77,10 @@ protected:
         return lines[lines.size() - 3];
     }
 
+    inline static const CatalogContents kFiles = {
+        {L"A.LST", "same"}, {L"B.LST", "same"}, {L"M.LOD", "\0\0\0\0\0"s},
+        {L"P.JPG", "jpg"},  {L"T.FX", "x"},     {L"Z.LST", "\1ab"},
+    };
     const std::string m_Kept = "\1\x08"
                                "\3";
     const std::string m_Model = "\2" + little(5) + "\2" + counted("\0\5"s);
@@ -84,11 +88,13 @@ protected:
     const std::string m_Effect = "\2" + little(1) + "\4\x08" + counted("\1\0x"s);
     const std::string m_List = "\2" + little(3) + "\0\1ab"s;
     const std::string m_Records = m_Kept + m_Model + m_Picture + m_Effect + m_List;
+    // A method of 0 is not written "\0"s: the compiler may give that literal's two bytes, at an odd address, to L""
+    // too.
     const std::string m_CompressedRecords = "\4" + little(8) + little(4) + counted("\1\0same"s) + "\1" + //
                                             "\2" + little(5) + counted("\0\5"s) +                        //
-                                            "\0"s + little(3) + "jpg" +                                  //
+                                            little('\0') + little(3) + "jpg" +                           //
                                             "\4" + little(8) + little(1) + counted("\1\0x"s) +           //
-                                            "\0"s + little(3) + "\1ab";
+                                            little('\0') + little(3) + "\1ab";
     std::string m_Catalog;
     std::string m_Table;
 };
@@ -144,6 +150,22 @@ TEST_F(ToolFormats, ACompressedCatalog)
     EXPECT_EQ(readFile(L"Data.CAT"), m_Catalog);
 }
 
+// Only a patch from one source installs a catalog under the extension "DLC", where a protected add-on opens.
+TEST_F(ToolFormats, AProtectedAddOnIsRebuiltOnlyByAPatchFromOneSource)
+{
+    writeCatalog(L"Addon.DLC", kFiles, true, 2);
+    writeFile(L"Addon.CAT", "installed");
+    EXPECT_TRUE(patCreatePatch(L"Old.CAT", L"Addon.DLC", L"one.pat", L""));
+    EXPECT_FALSE(patCreatePatch2(L"Old.CAT", L"Extra.CAT", L"Addon.DLC", L"two.pat", L""));
+    EXPECT_FALSE(cctCompressCatalog(L"Addon.DLC", L"addon.cct", -7));
+    EXPECT_EQ(readLines(L"addon.out").back(), L"Error encountered!");
+
+    writeFile(L"addon.cct", compressedOpening(L"Addon", tableOf(readFile(L"Addon.DLC"))) + m_CompressedRecords);
+    const auto before = snapshot();
+    EXPECT_FALSE(cctExpandCatalog(L"addon.cct", -7));
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(ToolFormats, AFailedPatchSaysWhyAndChangesNothing)
 {
     writeFile(L"Data.CAT", "installed");
@@ -154,7 +176,7 @@ TEST_F(ToolFormats, AFailedPatchSaysWhyAndChangesNothing)
     const std::pair<std::string, const wchar_t*> cases[] = {
         {replaced(opening, 0, utf16(L"PT3")) + m_Records, L"Applying patch bad.pat"},
         {patchOpening(L"Missing") + m_Records, L"Applying patch bad.pat"},
-        {patchOpening(L"Broken") + m_Records, L"Patching Data.CAT..."},
+        {patchOpening(L"Broken") + m_Records, L"***** ERROR: unable to read source catalog .\\Broken.CAT!"},
         {patchOpening(L"Old", L"Renamed") + m_Records, L"Patching Renamed.CAT..."},
         {replaced(opening, 1064, little(4)) + m_Records, L"Patching Data.CAT..."},
         {replaced(opening, 1068, little(INT32_MAX)) + m_Records, L"Patching Data.CAT..."},
@@ -178,7 +200,7 @@ TEST_F(ToolFormats, ACatalogThatIsInUseIsNotReplaced)
     writeFile(L"Data.CAT", "installed");
     writeFile(L"data.cct", compressedOpening() + m_CompressedRecords);
     const DiskFile inUse = DiskFile::open(L"Data.CAT");
-    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"Patching Data.CAT...");
+    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"***** ERROR: unable to replace Data.CAT!");
 
     const auto before = snapshot();
     EXPECT_FALSE(cctExpandCatalog(L"data.cct", -7));
@@ -246,7 +268,9 @@ TEST_F(ToolFormats, APatchNeedsAStampOnlyInItsDestination)
 
 TEST_F(ToolFormats, UnusualCatalogsComeBackExactly)
 {
-    for (const std::string& catalog : {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A"), kStampless}) {
+    const std::string unusual[] = {catalogByHand(3, 5, "padaabb"), catalogByHand(0, 2, "aabb", L"A"), kStampless,
+                                   replaced(catalogByHand(0, 2, "aabb"), 20, little(-1))};
+    for (const std::string& catalog : unusual) {
         writeFile(L"Odd.CAT", catalog);
         ASSERT_TRUE(cctCompressCatalog(L"Odd.CAT", L"new\\odd.cct", 0));
         ASSERT_TRUE(cctExpandCatalog(L"new\\odd.cct", 0));
