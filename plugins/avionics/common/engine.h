@@ -14,6 +14,8 @@
 #include "engine/text_manager.h"
 #include "engine/world_manager.h"
 
+#include <utility>
+
 inline constexpr const wchar_t* kAvionicsStringTable = L"avionics70.str";
 
 /// The player's choice of realism.
@@ -79,17 +81,18 @@ void avnReleaseEngineInterfaces(avnEngine& engine);
 /// The folder of the player's aircraft type.
 PathBuffer avnAircraftFolder(const avnEngine& engine);
 
-/// Calls `visit(objIObjectClass&)` for each targetable object of a group.
+/// Calls `visit(objIObjectClass&)` for each targetable object of a group. A visit may enumerate again, also with a
+/// visit of the same type, but only on the host's thread, like everything in the avionics.
 template <typename Visit>
 void avnForEachTargetable(const avnEngine& engine, int groupId, Visit visit)
 {
-    // The engine's callback carries nothing of ours. Each caller's lambda is a type of its own, and so has this to
-    // itself.
-    static Visit* current = nullptr;
-    current = &visit;
+    // The engine's callback carries nothing of ours, so the visit reaches it through a static, one for each type of
+    // visit. The one of an enumeration that this one runs inside is put back afterwards.
+    static Visit* innermost = nullptr;
+    Visit* const outer = std::exchange(innermost, &visit);
     objEnumerateGroup(*engine.objects, groupId, engine.flags.targetable, [](objIObjectClass* object, void*) {
-        (*current)(*object);
+        (*innermost)(*object);
         return 0;
     });
-    current = nullptr;
+    innermost = outer;
 }

@@ -12,22 +12,34 @@ bool avnFormatText(TextBuffer out, const wchar_t* format, const Values&... value
 /// How a value is shown unless its symbol says otherwise.
 inline constexpr const wchar_t* kWholeNumberFormat = L"%.0f";
 
+/// What a format key that is there but empty stands for. The displays were written to different rules.
+enum class avnEmptyFormat
+{
+    MeansFallback, ///< the symbol's own format, as if the key were not there
+    MeansNoText,   ///< an empty text
+};
+
 /// A printf-style format from the data file. It is never used on a value that it does not fit.
 class avnTextFormat
 {
 public:
     avnTextFormat() = default;
-    explicit avnTextFormat(const avnSection& section, const wchar_t* key = L"TextFormat") : m_Format{section.text(key)}
+    explicit avnTextFormat(const avnSection& section, const wchar_t* key = L"TextFormat",
+                           avnEmptyFormat empty = avnEmptyFormat::MeansFallback)
+        : m_Format{section.has(key) ? std::optional{section.text(key)} : std::nullopt}, m_Empty{empty}
     {}
 
-    /// Whether the key had a value, be it a fitting one or not.
-    bool isGiven() const { return !m_Format.empty(); }
+    /// Whether the section has the key, be its value empty, fitting or not.
+    bool exists() const { return m_Format.has_value(); }
 
-    /// False when no format was given or it does not fit the value.
+    /// False where the symbol's own format is to be used: without the key, with a format that does not fit the value,
+    /// and with an empty one that means the fallback.
     template <typename Value>
     bool tryPrint(TextBuffer out, Value value) const
     {
-        return isGiven() && avnFormatText(out, m_Format, value);
+        if (!m_Format || (m_Format->empty() && m_Empty == avnEmptyFormat::MeansFallback))
+            return false;
+        return avnFormatText(out, *m_Format, value);
     }
 
     /// Where `tryPrint` fails, prints with the symbol's own format.
@@ -39,5 +51,6 @@ public:
     }
 
 private:
-    IniText m_Format;
+    std::optional<IniText> m_Format;
+    avnEmptyFormat m_Empty = avnEmptyFormat::MeansFallback;
 };

@@ -114,7 +114,7 @@ void avnHUDTapeClass::drawMovingScale(avnHUDPainter& painter, float turns) const
 
 void avnHUDTapeClass::putValue(avnHUDPainter& painter, float value) const
 {
-    if (!m_ValueStyle.format.isGiven())
+    if (!m_ValueStyle.format.exists())
         return;
     avnHUDLine text;
     avnFormatValueText(text, value, m_ValueStyle);

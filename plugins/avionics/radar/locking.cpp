@@ -5,11 +5,56 @@
 #include "plugins/support/geometry/angles.h"
 #include "plugins/support/geometry/vectors.h"
 
+#include <algorithm>
+
 namespace {
 
 // A return must be above this to be acquired, and one of 100 takes a tenth of a second.
 constexpr float kWeakestAcquirable = 1;
 constexpr float kProgressPerReturnSecond = 0.1f;
+
+/// What the lock command needs besides a selected contact.
+enum class LockNeeds
+{
+    Nothing,
+    SymbolOnContact, ///< a range setting, and the acquisition symbol on the contact
+};
+
+/// What it does while a missile with its own radar is selected, which needs no lock, only a place in the order of
+/// attack: it designates the contact, once the acquisition symbol is on it.
+enum class OwnRadarMissile
+{
+    Designates,
+    StepsOnAndDesignates, ///< first to the next mode, with the symbol on the contact and the contact as the target
+};
+
+/// What a lock does otherwise, on a contact within the track range that is not known as a friend.
+enum class LockEnters
+{
+    Track,
+    Nothing, ///< the target is only marked
+};
+
+/// The modes in which the pilot can lock contacts; in the others the command does nothing.
+struct LockRow
+{
+    RadarMode mode;
+    LockNeeds needs;
+    OwnRadarMissile withOwnRadarMissile;
+    LockEnters lockEnters;
+};
+
+constexpr LockRow kLockRows[] = {
+    {RadarMode::Search, LockNeeds::SymbolOnContact, OwnRadarMissile::StepsOnAndDesignates, LockEnters::Track},
+    {RadarMode::GroundMap, LockNeeds::SymbolOnContact, OwnRadarMissile::StepsOnAndDesignates, LockEnters::Nothing},
+    {RadarMode::TrackWhileScan, LockNeeds::Nothing, OwnRadarMissile::Designates, LockEnters::Track},
+};
+
+const LockRow* lockRowOf(RadarMode mode)
+{
+    const auto row = std::ranges::find(kLockRows, mode, &LockRow::mode);
+    return row == std::end(kLockRows) ? nullptr : row;
+}
 
 } // namespace
 
@@ -24,29 +69,27 @@ void avnRadarClass::stepContact(int step)
 
 bool avnRadarClass::canLockContacts() const
 {
-    return m_State.rangeValid &&
-           (isIn(RadarMode::Search) || isIn(RadarMode::TrackWhileScan) || isIn(RadarMode::GroundMap));
+    return m_State.rangeValid && lockRowOf(m_State.mode);
 }
 
 void avnRadarClass::avnRadarLockContact()
 {
+    const LockRow* row = lockRowOf(m_State.mode);
     const avnRadarContact* contact = m_State.contacts.selected();
-    const bool inTWS = isIn(RadarMode::TrackWhileScan);
     bool& onContact = m_State.acquisition.onContact;
-    if (!contact || !(inTWS || (canLockContacts() && onContact)))
+    if (!row || !contact || (row->needs == LockNeeds::SymbolOnContact && !(m_State.rangeValid && onContact)))
         return;
 
     if (!hasActiveRadarMissile()) {
-        if (m_State.settings.trackRange > contact->range && !contact->friendly)
-            lockOn(*contact);
+        if (m_State.settings.trackRange > contact->range && !contact->friendly && takeAsLock(*contact) &&
+            row->lockEnters == LockEnters::Track)
+            avnRadarEnterSTT();
         return;
     }
-
-    // A missile with its own radar needs no lock, only a place in the order of attack.
-    if (!inTWS) {
+    if (row->withOwnRadarMissile == OwnRadarMissile::StepsOnAndDesignates) {
         avnRadarStepMode(+1);
         onContact = true;
-        m_State.lock = avnObjectRef{m_Engine.objects->objGetObject(contact->objectId)};
+        takeAsLock(*contact);
     }
     if (onContact)
         m_State.contacts.avnRadarDesignate(m_DesignationLimit);
@@ -74,12 +117,10 @@ void avnRadarClass::avnRadarUnlock()
         avnRadarLeaveSTT();
 }
 
-// The ground map has no track to enter; there the target is only marked.
-void avnRadarClass::lockOn(const avnRadarContact& contact)
+bool avnRadarClass::takeAsLock(const avnRadarContact& contact)
 {
     m_State.lock = avnObjectRef{m_Engine.objects->objGetObject(contact.objectId)};
-    if (m_State.lock && !isIn(RadarMode::GroundMap))
-        avnRadarEnterSTT();
+    return static_cast<bool>(m_State.lock);
 }
 
 void avnRadarClass::avnRadarEnterSTT()

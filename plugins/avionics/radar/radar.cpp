@@ -78,8 +78,8 @@ void avnRadarClass::update(float dt)
     } else if (isIn(RadarMode::SingleTargetTrack)) {
         m_AcqProgress < 1 ? avnRadarAcquireSTT(dt) : avnRadarTrackSTT();
     } else if (isIn(RadarMode::AirCombat)) {
-        if (const avnRadarContact* contact = avnRadarScanACM(m_Engine, m_State, dt))
-            lockOn(*contact);
+        if (const avnRadarContact* contact = avnRadarScanACM(m_Engine, m_State, dt); contact && takeAsLock(*contact))
+            avnRadarEnterSTT();
     }
 }
 

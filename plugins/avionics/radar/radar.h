@@ -64,7 +64,8 @@ private:
     void avnRadarLockSelectedTarget();
     void avnRadarUnlock();
     bool canLockContacts() const;
-    void lockOn(const avnRadarContact& contact);
+    /// Makes the contact's object the locked target; false when the object is gone.
+    bool takeAsLock(const avnRadarContact& contact);
     void avnRadarEnterSTT();
     void avnRadarAcquireSTT(float dt);
     void avnRadarCompleteLock();

@@ -88,7 +88,7 @@ void RadarTextClass::drawText(const avnScopeFrame& frame, const wchar_t* text)
 
 RadarTargetTextClass::RadarTargetTextClass(const avnSymbolSource& source)
     : RadarTextClass{source},
-      m_Format{source.section},
+      m_Format{source.section, L"TextFormat", avnEmptyFormat::MeansNoText},
       m_UnitScale{1 / source.section.unitFactor(L"DisplayUnit")},
       m_DroppedDigits{firstSet(source.section, {L"ShowOnlyTens", L"ShowOnlyHundreds", L"ShowOnlyThousands"})},
       m_NoTargetText{source.section.text(L"NoTargetText").view()}

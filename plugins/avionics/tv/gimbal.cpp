@@ -53,36 +53,53 @@ void avnGimbal::unlock()
     m_PreviousTarget.reset();
 }
 
+// A frame changes the lock, the near flag and the wander here alone, in the order in which they depend on each other.
 Matrix3 avnGimbal::update(const avnCameraMount& mount, const avnGimbalDemand& demand, float dt, rndIRandomClass& random)
 {
     std::optional<geoDirection> target;
     if (demand.lineOfSight)
         target = withinLimits(geoDirectionAngles(*demand.lineOfSight), mount);
-    const geoDirection aim = takeAim(target, mount.rest, demand.searching, dt);
+    geoDirection aim = target.value_or(mount.rest);
+    if (target && demand.searching) {
+        m_Locked = false;
+        m_WanderTime += dt;
+        aim = {.azimuth = aim.azimuth + m_Wander.azimuth, .elevation = aim.elevation + m_Wander.elevation};
+    }
 
-    m_Near = false;
-    std::optional<Vector3> underWay;
+    Step step{.outcome = Step::Outcome::Held, .reached = {}, .error = 0, .isNear = false};
     if (mount.trackRate > 0) {
         if (target)
             feedForward(*target, demand.uprightness);
-        underWay = slew(mount, demand, target.value_or(mount.rest), aim, dt, random);
+        step = slew(mount, demand, aim, dt);
     } else {
+        // Without a rate it is there at once.
         m_Direction = aim;
     }
+    m_Near = step.isNear;
+
+    switch (step.outcome) {
+    case Step::Outcome::Held:
+        break;
+    case Step::Outcome::Arrived:
+        // Only a camera that follows the target itself snaps onto its aim and locks; a search stays where it is.
+        if (!demand.searching) {
+            m_Direction = aim;
+            m_Locked = true;
+        }
+        break;
+    case Step::Outcome::UnderWay:
+        m_Direction = geoDirectionAngles(step.reached);
+        break;
+    }
+    if (step.outcome != Step::Outcome::Held &&
+        (m_WanderTime >= kLongestWanderSeconds || step.error < mount.fieldOfView * kWanderOnWithin))
+        drawWander(target.value_or(mount.rest), mount.fieldOfView, random);
     m_PreviousTarget = target;
 
     // A camera that stands at or beyond the vertical has an azimuth that its line of sight would not tell.
-    return underWay ? geoFrameFromDirection(*underWay)
-                    : geoRotateAxes(geoTurnAxes(kIdentityMatrix, m_Direction.azimuth), m_Direction.elevation);
-}
-
-geoDirection avnGimbal::takeAim(const std::optional<geoDirection>& target, geoDirection rest, bool searching, float dt)
-{
-    if (!target || !searching)
-        return target.value_or(rest);
-    m_Locked = false;
-    m_WanderTime += dt;
-    return {.azimuth = target->azimuth + m_Wander.azimuth, .elevation = target->elevation + m_Wander.elevation};
+    return step.outcome == Step::Outcome::UnderWay
+               ? geoFrameFromDirection(step.reached)
+               : geoRotateAxes(geoTurnAxes(kIdentityMatrix, m_Direction.azimuth), m_Direction.elevation);
 }
 
 // Near level flight the picture is stabilised: the camera follows the target's drift without using up its track rate.
@@ -95,48 +112,44 @@ void avnGimbal::feedForward(geoDirection target, float uprightness)
     m_Direction.elevation += share * (target.elevation - m_PreviousTarget->elevation);
 }
 
-std::optional<Vector3> avnGimbal::slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target,
-                                       geoDirection aim, float dt, rndIRandomClass& random)
+avnGimbal::Step avnGimbal::slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection aim,
+                                float dt) const
 {
     const Vector3 from = geoFromAngles(m_Direction.azimuth, m_Direction.elevation);
     const Vector3 to = geoFromAngles(aim.azimuth, aim.elevation);
     const float error = angleBetween(from, to);
-    const float rate = slewRate(mount, demand, error);
+    const Rate rate = slewRate(mount, demand, error);
     const float share = demand.searching ? steadiness(demand.aircraftRates) : 1;
-    if (!(rate > 0 && share > 0))
-        return std::nullopt;
+    Step step{.outcome = Step::Outcome::Held, .reached = from, .error = error, .isNear = rate.isNear};
+    if (!(rate.perSecond > 0 && share > 0))
+        return step;
 
-    const float step = rate * dt;
-    const bool arrives = step >= error || error <= mount.fieldOfView * kLockWithin;
-    std::optional<Vector3> underWay;
-    if (!arrives) {
-        underWay = from + (to - from) * (share * step / error);
-        m_Direction = geoDirectionAngles(*underWay);
-    } else if (!demand.searching) {
-        m_Direction = aim;
-        m_Locked = true;
+    const float reach = rate.perSecond * dt;
+    if (reach >= error || error <= mount.fieldOfView * kLockWithin) {
+        step.outcome = Step::Outcome::Arrived;
+    } else {
+        step.outcome = Step::Outcome::UnderWay;
+        step.reached = from + (to - from) * (share * reach / error);
     }
-    if (m_WanderTime >= kLongestWanderSeconds || error < mount.fieldOfView * kWanderOnWithin)
-        wanderPast(target, mount.fieldOfView, random);
-    return underWay;
+    return step;
 }
 
-float avnGimbal::slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error)
+avnGimbal::Rate avnGimbal::slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error) const
 {
     if (m_Locked)
-        return mount.trackRate * kLockedRateFactor;
+        return {mount.trackRate * kLockedRateFactor, false};
     const float slowDownWithin = mount.fieldOfView * kSlowDownWithin;
     if (!demand.lineOfSight || !(error < slowDownWithin))
-        return mount.trackRate;
+        return {mount.trackRate, false};
 
     const float part = error / slowDownWithin;
     const float rate = mount.trackRate * part * part;
-    m_Near = demand.searching;
-    return demand.searching ? geoMax(rate * m_WanderTime * 0.1f, mount.fieldOfView * kSlowestSearch)
-                            : geoMax(rate, mount.fieldOfView * kSlowestApproach);
+    if (demand.searching)
+        return {geoMax(rate * m_WanderTime * 0.1f, mount.fieldOfView * kSlowestSearch), true};
+    return {geoMax(rate, mount.fieldOfView * kSlowestApproach), false};
 }
 
-void avnGimbal::wanderPast(geoDirection target, float fieldOfView, rndIRandomClass& random)
+void avnGimbal::drawWander(geoDirection target, float fieldOfView, rndIRandomClass& random)
 {
     const auto overshoot = [&](float from, float to) {
         const float miss = random.rndGetFloat(fieldOfView * kWanderOnWithin * 1.5f) + fieldOfView * kLockWithin;

@@ -32,13 +32,32 @@ public:
     bool isNear() const { return m_Near; }
 
 private:
-    geoDirection takeAim(const std::optional<geoDirection>& target, geoDirection rest, bool searching, float dt);
+    /// Where one frame's slew takes the camera.
+    struct Step
+    {
+        enum class Outcome
+        {
+            Held,     ///< not moved: no rate, or an aircraft that shakes too much to steer by hand
+            Arrived,  ///< the aim is within this frame's reach
+            UnderWay, ///< toward the aim, and still short of it
+        };
+
+        Outcome outcome;
+        Vector3 reached; ///< under way: the direction got to, which need not be of unit length
+        float error;     ///< the angle from the camera to its aim before the step
+        bool isNear;     ///< searching, and slowed down close to the target
+    };
+
+    struct Rate
+    {
+        float perSecond; ///< radians
+        bool isNear;     ///< slowed down for a search close to the target
+    };
+
     void feedForward(geoDirection target, float uprightness);
-    /// Answers where the camera has got to, when it moved and is still short of its aim.
-    std::optional<Vector3> slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection target,
-                                geoDirection aim, float dt, rndIRandomClass& random);
-    float slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error);
-    void wanderPast(geoDirection target, float fieldOfView, rndIRandomClass& random);
+    Step slew(const avnCameraMount& mount, const avnGimbalDemand& demand, geoDirection aim, float dt) const;
+    Rate slewRate(const avnCameraMount& mount, const avnGimbalDemand& demand, float error) const;
+    void drawWander(geoDirection target, float fieldOfView, rndIRandomClass& random);
 
     geoDirection m_Direction{};
     /// Where the target was in the frame before, if this one was there.

@@ -72,8 +72,9 @@ void avnTVTracker::forgetTarget()
 
 void avnTVTracker::select(const avnTVTarget& target, bool seekerLocked, bool keepsLock)
 {
-    // Nothing in place of an object is no new target but a lost one, which the memory is there to bridge.
-    if (target.isSelected() && target.objectId != m_PreviousObjectId)
+    // A target that is no longer the pilot's choice, or no longer there to be chosen, is forgotten at once: the memory
+    // only bridges a target that is still selected but whose position cannot be read for a moment.
+    if (target.objectId != m_PreviousObjectId)
         forgetTarget();
     m_Target = target;
     m_PreviousObjectId = target.objectId;

@@ -22,8 +22,9 @@ class avnTVTracker
 public:
     /// Starts afresh with the camera pointing there.
     void avnResetTracking(geoDirection direction);
-    /// A new target must be acquired anew. `seekerLocked` is the weapon's word that it has the target; a camera that
-    /// `keepsLock` needs it only until it has locked on itself.
+    /// Unless the target is the ground object of the frame before, it is acquired anew, also when it is a target point
+    /// or nothing. `seekerLocked` is the weapon's word that it has the target; a camera that `keepsLock` needs it only
+    /// until it has locked on itself.
     void select(const avnTVTarget& target, bool seekerLocked, bool keepsLock);
     /// Moves the camera, which sits on that mount in an aircraft at that position, with those axes and angular rates.
     void update(const avnCameraMount& mount, const WorldPosition& position, const Matrix3& axes, const Vector3& rates,

@@ -122,44 +122,52 @@ bool avnTVDisplayClass::avnUpdate(float dt)
 
 void avnTVDisplayClass::chooseMode(objIObjectInfoClass& aircraft)
 {
-    if (const auto mode = weaponMode(aircraft)) {
-        if (!isWeaponMode(m_Mode))
-            m_ReturnMode = m_Mode;
-        m_Mode = *mode;
-        return;
+    const SeekerKind kind = objGetSeekerKind(aircraft);
+    objIObjectClass* weapon = objQueryInfoObject<InfoObject::SelectedWeapon>(aircraft);
+    if (objIsElectroOptical(kind) && weapon) {
+        // A weapon without a seeker record leaves the display to no weapon, the designator included.
+        if (const auto seeker = avnSetupSeeker(weapon)) {
+            m_Cameras.seeker.record = *seeker;
+            enterWeaponMode(avnTVMode::Seeker);
+            return;
+        }
+    } else if (m_Cameras.second) {
+        const bool hasDesignator = aircraft.objGetIntValue(IntValue::HasDesignator);
+        // The designator is given up for lost only while a laser-guided weapon is selected; otherwise its absence
+        // merely ends its mode.
+        if (kind == SeekerKind::Laser && !hasDesignator) {
+            m_Cameras.second.reset();
+        } else if (hasDesignator && wantsDesignator(kind, weapon)) {
+            enterWeaponMode(avnTVMode::SecondCamera);
+            return;
+        }
     }
+    fallBack(aircraft);
+}
+
+bool avnTVDisplayClass::wantsDesignator(SeekerKind kind, const objIObjectClass* weapon) const
+{
+    // The designator stays on its target when the pilot moves on to another weapon, unless that one needs the radar.
+    return kind == SeekerKind::Laser ? weapon != nullptr : m_Mode == avnTVMode::SecondCamera && !objIsRadarGuided(kind);
+}
+
+void avnTVDisplayClass::enterWeaponMode(avnTVMode mode)
+{
+    if (!isWeaponMode(m_Mode))
+        m_ReturnMode = m_Mode;
+    m_Mode = mode;
+}
+
+void avnTVDisplayClass::fallBack(objIObjectInfoClass& aircraft)
+{
     if (m_Mode == avnTVMode::Off)
         return;
-
     if (isWeaponMode(m_Mode))
         m_Mode = m_ReturnMode;
     if (m_Mode == avnTVMode::Camera && m_Cameras.ownIsTheAircrafts && !aircraft.objGetIntValue(IntValue::HasCamera))
         m_Cameras.own.reset();
     if (!currentCamera())
         switchOff();
-}
-
-std::optional<avnTVMode> avnTVDisplayClass::weaponMode(objIObjectInfoClass& aircraft)
-{
-    const SeekerKind kind = objGetSeekerKind(aircraft);
-    objIObjectClass* weapon = objQueryInfoObject<InfoObject::SelectedWeapon>(aircraft);
-    if (objIsElectroOptical(kind) && weapon) {
-        const auto seeker = avnSetupSeeker(weapon);
-        if (!seeker)
-            return std::nullopt;
-        m_Cameras.seeker.record = *seeker;
-        return avnTVMode::Seeker;
-    }
-    if (!m_Cameras.second)
-        return std::nullopt;
-
-    const bool hasDesignator = aircraft.objGetIntValue(IntValue::HasDesignator);
-    if (kind == SeekerKind::Laser && !hasDesignator)
-        m_Cameras.second.reset();
-    // The designator stays on its target when the pilot moves on to another weapon, unless that one needs the radar.
-    const bool wanted =
-        kind == SeekerKind::Laser ? weapon != nullptr : m_Mode == avnTVMode::SecondCamera && !objIsRadarGuided(kind);
-    return hasDesignator && wanted ? std::optional{avnTVMode::SecondCamera} : std::nullopt;
 }
 
 const avnCamera* avnTVDisplayClass::currentCamera() const

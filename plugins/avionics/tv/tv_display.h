@@ -56,8 +56,13 @@ private:
     };
 
     void loadScreen(const avnSection& section, int radarTexture);
+    /// Gives the display to the selected weapon's seeker or to the designator, or takes it back from them. Either may
+    /// be found gone on the way.
     void chooseMode(objIObjectInfoClass& aircraft);
-    std::optional<avnTVMode> weaponMode(objIObjectInfoClass& aircraft);
+    bool wantsDesignator(SeekerKind kind, const objIObjectClass* weapon) const;
+    void enterWeaponMode(avnTVMode mode);
+    /// No weapon has the display: it shows what it did before one took it, while that camera is still there.
+    void fallBack(objIObjectInfoClass& aircraft);
     void switchOff();
     const avnCamera* currentCamera() const;
     void selectTarget(objIObjectInfoClass& aircraft);

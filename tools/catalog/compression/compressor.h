@@ -36,7 +36,8 @@ public:
     /// Frees all that the run has collected.
     void cmpClear() { *this = {}; }
 
-    /// Chooses the method by the extension, given without its dot. `out` holds `cmpPackedBound` bytes.
+    /// Chooses the method by the extension, given without its dot. `out` holds `cmpPackedBound` bytes; those past the
+    /// packed size, and all of them for a stored entry, are leftovers.
     PackedEntry cmpCompressEntry(const wchar_t* extension, std::span<std::byte> out, std::span<const std::byte> entry);
 
     /// Whether `packed`, which is not trusted, unpacks to exactly the size of `out`. A failure ends the run.

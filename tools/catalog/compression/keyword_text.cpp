@@ -5,6 +5,7 @@
 #include "core/text/code_page.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr std::byte kNewKeyword{0x01};
 constexpr std::byte kKnownKeyword{0x02};
 constexpr auto kMark = std::bit_cast<std::array<std::byte, 2>>(kByteOrderMark);
 constexpr size_t kMostKeywords = 32767;
-constexpr int kKeywordThreshold = 4;
 
 bool startsWithMark(Bytes bytes)
 {
@@ -54,6 +54,24 @@ std::byte* put(std::byte* out, Bytes bytes)
     return std::ranges::copy(bytes, out).out;
 }
 
+/// Where the six-byte windows of a text start: at every place from 0 to the last one, which ends with the text. A
+/// keyword may take the place of any window but the last, so that no keyword ends a text.
+class WindowPlaces
+{
+public:
+    explicit WindowPlaces(size_t textSize) : m_Count{textSize >= kKeywordSize ? textSize - kKeywordSize + 1 : 0} {}
+
+    /// Every window starts before this.
+    size_t end() const { return m_Count; }
+    bool isReplaceable(size_t place) const { return place + 1 < m_Count; }
+    /// The windows that start inside a keyword at `place`, after its first byte, start before this. Those that would
+    /// run past the end of the text are no windows, and so are not in the table.
+    size_t endOfOverlap(size_t keyword) const { return std::min(keyword + kKeywordSize, m_Count); }
+
+private:
+    size_t m_Count;
+};
+
 } // namespace
 
 std::optional<size_t> KeywordPacker::cmpCompressText(std::span<std::byte> out, std::span<const std::byte> entry)
@@ -74,18 +92,19 @@ std::optional<size_t> KeywordPacker::cmpCompressText(std::span<std::byte> out, s
     return writeItems(next, text) - out.data();
 }
 
-// The text's last window is entered but not counted: it is never replaced, yet holds back a keyword that overlaps it.
 KeywordPacker::Windows KeywordPacker::cmpCountKeywords(std::span<const std::byte> text)
 {
+    const WindowPlaces places{text.size()};
     Windows windows;
-    for (size_t position = 0; position + kKeywordSize <= text.size(); ++position) {
-        const uint64_t bytes = windowAt(text, position);
+    for (size_t place = 0; place < places.end(); ++place) {
+        const uint64_t bytes = windowAt(text, place);
         Window* window = windows.find(bytes);
         if (!window) {
             const uint16_t* id = m_KeywordIds.find(bytes);
             window = &windows.add(bytes, {.id = id ? *id : uint16_t{0}});
         }
-        if (position + kKeywordSize < text.size())
+        // The last window is entered all the same: the windows before it that overlap it look it up.
+        if (places.isReplaceable(place))
             ++window->count;
     }
     return windows;
@@ -93,38 +112,44 @@ KeywordPacker::Windows KeywordPacker::cmpCountKeywords(std::span<const std::byte
 
 std::byte* KeywordPacker::writeItems(std::byte* out, std::span<const std::byte> text)
 {
+    const WindowPlaces places{text.size()};
+    // With the list full no window can become a keyword, and the loop below ends before it looks any up.
     Windows windows = m_KeywordCount < kMostKeywords ? cmpCountKeywords(text) : Windows{};
-    const auto at = [&](size_t position) -> Window& { return *windows.find(windowAt(text, position)); };
+    const auto at = [&](size_t place) -> Window& {
+        Window* window = windows.find(windowAt(text, place));
+        assert(window && "the count entered every window of the text");
+        return *window;
+    };
 
     size_t position = 0;
-    while (position + kKeywordSize < text.size()) {
+    while (places.isReplaceable(position)) {
         if (m_KeywordCount == kMostKeywords) {
             dbgPrintError(L"cmpCompressText: Error! Keyword List is full! %d", m_KeywordCount);
             break;
         }
-        const size_t overlapEnd = std::min(position + kKeywordSize, text.size() - kKeywordSize + 1);
+        const size_t overlapEnd = places.endOfOverlap(position);
         const auto overlapsKeyword = [&] {
             size_t later = position + 1;
-            while (later < overlapEnd && at(later).id == 0)
+            while (later < overlapEnd && !at(later).isKeyword())
                 ++later;
             return later < overlapEnd;
         };
 
         Window& window = at(position);
-        if (window.id != 0) {
+        if (window.isKeyword()) {
             *out++ = kKnownKeyword;
             out = put(out, bytesOf(window.id));
-        } else if (window.count >= kKeywordThreshold && !overlapsKeyword()) {
+        } else if (window.isFrequent() && !overlapsKeyword()) {
             window.id = m_KeywordIds.add(windowAt(text, position), ++m_KeywordCount);
             *out++ = kNewKeyword;
             out = put(out, text.subspan(position, kKeywordSize));
         } else {
-            --window.count;
+            window.passOver();
             *out++ = text[position++];
             continue;
         }
         for (size_t covered = position + 1; covered < overlapEnd; ++covered)
-            --at(covered).count;
+            at(covered).passOver();
         position += kKeywordSize;
     }
     return put(out, text.subspan(position));

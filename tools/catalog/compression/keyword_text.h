@@ -3,6 +3,7 @@
 #include "tools/catalog/compression/window_table.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -20,9 +21,24 @@ public:
     std::optional<size_t> cmpCompressText(std::span<std::byte> out, std::span<const std::byte> entry);
 
 private:
+    /// A window of the entry being packed.
     struct Window
     {
-        /// How often it is still to come in the entry; of no interest once it is a keyword.
+        static constexpr int32_t kKeywordThreshold = 4;
+
+        bool isKeyword() const { return id != 0; }
+        /// Whether a window that is no keyword yet is met often enough to become one.
+        bool isFrequent() const
+        {
+            assert(!isKeyword() && "a keyword's count is not kept");
+            return count >= kKeywordThreshold;
+        }
+        /// One of its places went by without it being replaced there, as a byte or inside a keyword.
+        void passOver() { --count; }
+
+        /// Once for each of its places that a keyword may take, less the places gone by. Only a window that is no
+        /// keyword has a true count. A keyword is replaced wherever it is met: its count had reached the threshold
+        /// when it became one, and the format lowers no keyword's count, so a keyword's count may run down unread.
         int32_t count = 0;
         /// 0 unless it is a keyword.
         uint16_t id = 0;

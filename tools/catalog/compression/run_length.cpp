@@ -11,7 +11,9 @@
 namespace {
 
 using Source = std::span<const std::byte>;
-using Target = std::span<std::byte>;
+/// The part of the output that is still to be written. It is filled front to back, and a wide store may write a whole
+/// stride of it, past the bytes it produces: nothing lies there yet, and the next step writes over them.
+using Room = std::span<std::byte>;
 
 constexpr size_t kLongestRun = 255;
 constexpr size_t kStride = sizeof(__m128i);
@@ -29,11 +31,12 @@ unsigned matches(__m128i bytes, std::byte value)
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(static_cast<char>(value)))));
 }
 
-/// Moves both spans on to the next run, or until one is used up. It may scribble on the rest of `to`.
-[[gnu::always_inline]] inline void copyLiterals(Target& to, Source& from)
+/// Moves both spans on to the next run, or until one is used up.
+[[gnu::always_inline]] inline void copyLiterals(Room& to, Source& from)
 {
     while (from.size() >= kStride && to.size() >= kStride) {
         const __m128i bytes = load(from);
+        // A whole stride, of which only the bytes before its first run count as written.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to.data()), bytes);
         const unsigned runs = matches(bytes, kLow) | matches(bytes, kHigh);
         const size_t literals = std::countr_zero(runs | 1u << kStride);
@@ -65,7 +68,7 @@ size_t runLength(Source bytes)
 
 std::optional<size_t> cmpCompressRLE(std::span<std::byte> out, std::span<const std::byte> entry)
 {
-    for (Target room = out;; room = room.subspan(2)) {
+    for (Room room = out;; room = room.subspan(2)) {
         copyLiterals(room, entry);
         if (entry.empty())
             return out.size() - room.size();
@@ -80,13 +83,13 @@ std::optional<size_t> cmpCompressRLE(std::span<std::byte> out, std::span<const s
 
 bool cmpDecompressRLE(std::span<std::byte> out, std::span<const std::byte> packed)
 {
-    Target room = out;
+    Room room = out;
     for (;; packed = packed.subspan(2)) {
         copyLiterals(room, packed);
         const size_t length = packed.size() < 2 ? 0 : std::to_integer<size_t>(packed[1]);
         if (length == 0 || length > room.size())
             break;
-        // Most runs are short, and a fill of constant size is a single store.
+        // Most runs are short, and a fill of constant size is a single store, past the run when it is shorter.
         if (length <= kStride && room.size() >= kStride)
             std::memset(room.data(), std::to_integer<int>(packed[0]), kStride);
         else

@@ -90,6 +90,20 @@ TEST_F(HudScales, TheAltitudeScaleInItsThreeForms)
     EXPECT_THAT(places(L"frame"), OnlyAt(0, 45));
 }
 
+TEST_F(HudScales, TheValueTextNeedsTheKeyButNotAFormat)
+{
+    m_Own.floats[FloatValue::Airspeed] = 250.4f;
+    start();
+    for (const auto& [format, expected] :
+         {std::pair{"", std::vector<std::wstring>{}}, {"|TextFormat=", {L"250"}}, {"|TextFormat=%.1f", {L"250.4"}}}) {
+        forgetSymbols();
+        showScale("AIRSPEED_SCALE", std::string{"Scale=100|MaxValue=400|ScaleTextInterval=1000"} + format);
+        reload();
+        look();
+        EXPECT_EQ(texts(), expected) << format;
+    }
+}
+
 TEST_F(HudScales, TheVerticalVelocityMovesTheCaretOrTheScale)
 {
     showScale("VERTICAL_VELOCITY_SCALE", "MinValue=-50|MaxValue=50");

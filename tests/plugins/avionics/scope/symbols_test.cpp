@@ -329,7 +329,8 @@ TEST_F(RadarSymbols, TheAspectIsCountedFromTheTargetsTail)
     const std::string withEnds = aspect + "|HeadText=H|TailText=T";
     expectTexts({{withEnds, L"150R"},
                  {withEnds + "|ShowOnlyTens=1|TextFormat=%03.0f", L"015R"},
-                 {withEnds + "|TextFormat=%d", L"150R"}});
+                 {withEnds + "|TextFormat=%d", L"150R"},
+                 {withEnds + "|TextFormat=", L"R"}});
     m_Bandit.attitude.heading = radians(80);
     expectTexts({{withEnds, L"40L"}});
     m_Bandit.attitude.heading = radians(119.7f);
@@ -354,6 +355,7 @@ TEST_F(RadarSymbols, ValuesAreScaledAndSeparatedAndNeverPrintedWithAFormatThatDo
         {"RMAX_TEXT|TextFormat=%d", L"12047"},
         {"RMAX_TEXT|TextFormat=%f %f", L"12047"},
         {"RMAX_TEXT|TextFormat=%0100.0f", std::wstring(63, L'0')},
+        {"RMAX_TEXT|TextFormat=", L""},
     });
     setLaunchRanges(0, -1234);
     expectTexts({{separated, L"-1,234"}, {separated + "|DisplayUnit=10", L"-0,123"}});

@@ -1,5 +1,6 @@
 #include "tests/plugins/avionics/tv/tv_test.h"
 
+#include <functional>
 #include <set>
 
 namespace {
@@ -47,7 +48,9 @@ TEST_F(TVDisplay, AcquiresATargetHoldsItAndLosesIt)
     frame();
     EXPECT_THAT(looks(), PointNear(1, -20, 1e-3f));
 
-    m_Objects.remove(tank.id);
+    // Still selected but out of sight, the target is looked for where it was last seen, for two seconds.
+    tank.missingInterfaces = {ObjectInterface::Detect};
+    setSeekerLocked(false);
     fly(1.9f);
     EXPECT_FALSE(avionics().fltIsTVTracking());
     EXPECT_THAT(looks(), PointNear(1, -20, 1e-3f));
@@ -56,6 +59,36 @@ TEST_F(TVDisplay, AcquiresATargetHoldsItAndLosesIt)
     EXPECT_THAT(looks(), PointNear(0.5f, -10, 0.2f));
     fly(1.5f);
     EXPECT_THAT(looks(), PointNear(0, 0, 1e-3f));
+}
+
+TEST_F(TVDisplay, ATargetThatIsNoLongerTheTargetIsForgottenAtOnce)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(standin::Object&)> change;
+    };
+    for (const Case& each : {
+             Case{"deselected", [&](standin::Object&) { m_Own.route.selectedTargetId = kNoObject; }},
+             Case{"destroyed", [&](standin::Object& tank) { m_Objects.remove(tank.id); }},
+             Case{"no ground object", [&](standin::Object& tank) { tank.flags = {}; }},
+         }) {
+        SCOPED_TRACE(each.what);
+        selectWeapon();
+        setSeekerLocked(true);
+        standin::Object& tank = selectTarget(1, -20);
+        start();
+        fly(3);
+        ASSERT_TRUE(avionics().fltIsTVTracking());
+        ASSERT_THAT(looks(), PointNear(1, -20, 1e-3f));
+
+        // Unlocked, the camera goes back to rest at its track rate.
+        each.change(tank);
+        frame();
+        EXPECT_FALSE(avionics().fltIsTVTracking());
+        fly(1);
+        EXPECT_THAT(looks(), PointNear(0.5f, -10, 0.2f));
+    }
 }
 
 TEST_F(TVDisplay, ANewTargetIsApproachedAtTheTrackRate)
