@@ -96,9 +96,11 @@ void Update::followDownload()
 
 UpdateState Update::takeVersion()
 {
+    const bool isVersion = m_Reply.holdsVersion();
     m_OnlineVersion = m_Reply.cutFirstLine();
-    // An empty text would otherwise equal the version of an installation that has none.
-    if (m_OnlineVersion.empty())
+    // Whatever else a page holds is no name for the update. An empty text would also equal the version of an
+    // installation that has none.
+    if (!isVersion)
         return StateFailed;
     if (strCompare(m_OnlineVersion, m_Installation.version, Case::Ignore))
         return StateUpToDate;
