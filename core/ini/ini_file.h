@@ -65,7 +65,7 @@ public:
 
     // A setter adds a missing key or section at the end. It fails when a text does not fit the room that is left, and
     // for what would change the saved file's structure: a line break, an empty name, or a key name that holds "=" or
-    // begins with "[", "#" or ";".
+    // begins with "[", "#" or ";". A value loses the white space at its ends, as it would in the saved file.
 
     bool iniSetInt(const wchar_t* section, const wchar_t* key, int value);
     bool iniSetFloat(const wchar_t* section, const wchar_t* key, float value);
@@ -115,7 +115,8 @@ private:
     bool setValue(const wchar_t* section, const wchar_t* key, const IniValue& value);
     bool addKey(const wchar_t* section, iniKeyRecord key);
     iniSectionRecord* findOrAddSection(const wchar_t* name);
-    const wchar_t* storeText(const wchar_t* text);
+    const wchar_t* storeValue(const wchar_t* text);
+    const wchar_t* storeText(std::wstring_view text);
 
     PathBuffer m_Path;
     IniRecordList<iniSectionRecord> m_Sections;
