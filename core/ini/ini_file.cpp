@@ -27,6 +27,32 @@ void iniFileClass::iniClear()
     m_Text.strListClear();
 }
 
+iniSnapshot iniFileClass::iniTakeSnapshot() const
+{
+    iniSnapshot snapshot;
+    for (const auto& section : m_Sections) {
+        iniSnapshot::Section& copy = snapshot.m_Sections.emplace_back(iniSnapshot::Section{section->name, {}});
+        for (const auto& key : section->keys)
+            copy.keys.push_back(*key);
+    }
+    snapshot.m_UsedText = m_Text.strListGetUsed();
+    return snapshot;
+}
+
+void iniFileClass::iniRestore(const iniSnapshot& snapshot)
+{
+    m_Sections.lstClear();
+    for (const auto& [name, keys] : snapshot.m_Sections) {
+        iniSectionRecord* section = m_Sections.append(std::make_unique<iniSectionRecord>(name));
+        for (const iniKeyRecord& key : keys) {
+            if (section)
+                section->iniAddKey(key);
+        }
+    }
+    // Whatever was written after that moment belongs to none of the records put back.
+    m_Text.strListSetEnd(snapshot.m_UsedText, false);
+}
+
 int iniFileClass::iniGetInt(const wchar_t* section, const wchar_t* key, int fallback)
 {
     if (iniKeyRecord* record = findKey(section, key)) {

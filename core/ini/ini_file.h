@@ -4,6 +4,8 @@
 #include "core/ini/ini_records.h"
 #include "core/text/paths.h"
 
+#include <vector>
+
 enum class TextCase : int32_t
 {
     AsStored,
@@ -18,6 +20,21 @@ struct IniSettings
     bool skipRead = false;
     /// Characters of room for included files and for changes, beyond what the file itself needs. It never grows.
     int extraSize = 61440;
+};
+
+/// What an `iniFileClass` holds at one moment, for `iniFileClass::iniRestore`.
+class iniSnapshot
+{
+    friend class iniFileClass;
+
+    struct Section
+    {
+        const wchar_t* name;
+        std::vector<iniKeyRecord> keys;
+    };
+
+    std::vector<Section> m_Sections;
+    int m_UsedText = 0;
 };
 
 /// An INI file in memory, read from the disk or a catalog. Names compare without case, and the first of two equal names
@@ -47,6 +64,12 @@ public:
     bool iniWrite(const wchar_t* path = nullptr) { return iniSave(path); }
     void iniClear();
     void iniReset() { iniClear(); }
+
+    /// `iniRestore` puts back what the object held when the snapshot was taken, as long as it was not cleared or
+    /// reloaded in between. It reads no file and needs no room, since the texts of that moment are still in the
+    /// object; the room that later changes took is free again.
+    iniSnapshot iniTakeSnapshot() const;
+    void iniRestore(const iniSnapshot& snapshot);
 
     // A getter also decides the form in which its key is saved: "1.5" that was read as an integer is saved as "1".
 
