@@ -53,40 +53,54 @@ bool programOpensModuleData(addIAddonManagerClass& addons)
     return !addons.addHasModuleData() && !g_DataFiles.moduleData.empty();
 }
 
-/// Saves the options on the way, so that the modules start with the file as it is on the disk.
+void openModuleData()
+{
+    if (const auto addons = intAcquire<addIAddonManagerClass>(); addons && programOpensModuleData(*addons))
+        g_Binding.files->fmgOpenCatalog(g_DataFiles.moduleData, kPriorityPinned);
+}
+
+void handOutFolders()
+{
+    if (const auto sound = intAcquire<sndISoundManagerClass>())
+        sound->sndSetDirectory(g_Folders.sounds);
+    if (const auto objects = intAcquire<objIObjectManagerClass>())
+        objects->objSetDirectories(g_Folders.objects.install, g_Folders.objects.mods);
+    if (const auto terrain = intAcquire<terITerrainEngineClass>())
+        terrain->terSetDirectories(g_Folders.terrains.install, g_Folders.terrains.mods);
+    if (const auto controls = intAcquire<ctlIControlMapClass>())
+        controls->ctlSetDirectory(g_Folders.controls);
+}
+
+void loadExporter(OptionsFile& options)
+{
+    g_ExporterLibrary = options->iniGetString(L"MotionExporter", L"ExporterDLL");
+    if (!g_ExporterLibrary.empty())
+        g_Binding.libraries->dllLoadLibrary(g_ExporterLibrary);
+}
+
+void initialiseModules()
+{
+    if (const auto addons = intAcquire<addIAddonManagerClass>())
+        addons->addInitialize();
+    if (const auto objects = intAcquire<objIObjectManagerClass>())
+        objects->objInitialize(g_DataFiles.objectList);
+    if (const auto terrain = intAcquire<terITerrainEngineClass>())
+        terrain->terInitialize();
+}
+
+/// Each step gets the interfaces it calls and releases them, so that the steps can be read, and kept, in their order.
 bool startFirstModules(OptionsFile& options)
 {
     using enum Module;
     if (!appLoadModules({AddonManager, InputManager, SoundManager, TextManager, ControlMap, ObjectManager,
                          GraphicsEngine, TerrainEngine, Fader}))
         return false;
-
-    const auto addons = intAcquire<addIAddonManagerClass>();
-    if (addons && programOpensModuleData(*addons))
-        g_Binding.files->fmgOpenCatalog(g_DataFiles.moduleData, kPriorityPinned);
-
-    const auto objects = intAcquire<objIObjectManagerClass>();
-    const auto terrain = intAcquire<terITerrainEngineClass>();
-    if (const auto sound = intAcquire<sndISoundManagerClass>())
-        sound->sndSetDirectory(g_Folders.sounds);
-    if (objects)
-        objects->objSetDirectories(g_Folders.objects.install, g_Folders.objects.mods);
-    if (terrain)
-        terrain->terSetDirectories(g_Folders.terrains.install, g_Folders.terrains.mods);
-    if (const auto controls = intAcquire<ctlIControlMapClass>())
-        controls->ctlSetDirectory(g_Folders.controls);
-
-    g_ExporterLibrary = options->iniGetString(L"MotionExporter", L"ExporterDLL");
-    if (!g_ExporterLibrary.empty())
-        g_Binding.libraries->dllLoadLibrary(g_ExporterLibrary);
+    openModuleData();
+    handOutFolders();
+    loadExporter(options);
+    // The modules start with the options file as it is on the disk.
     options.saveAndRelease();
-
-    if (addons)
-        addons->addInitialize();
-    if (objects)
-        objects->objInitialize(g_DataFiles.objectList);
-    if (terrain)
-        terrain->terInitialize();
+    initialiseModules();
     return true;
 }
 

@@ -44,7 +44,12 @@ bool strListBuffer::strListReserve(int characters)
 
 bool strListBuffer::strListAppend(const wchar_t* text)
 {
-    const size_t size = strView(text).size() + 1;
+    return strListAppend(strView(text));
+}
+
+bool strListBuffer::strListAppend(std::wstring_view text)
+{
+    const size_t size = text.size() + 1;
     if (size > static_cast<size_t>(strListGetFree()))
         return false;
     m_Cursor = strCopy({m_UsedEnd, size}, text);

@@ -4,6 +4,7 @@
 
 #include <cwchar>
 #include <iterator>
+#include <string_view>
 
 /// Zero-terminated texts packed one after the other in a single allocation of the module's memory. A text never moves,
 /// so a pointer to one holds until the list is cleared, reserved again or freed.
@@ -38,6 +39,7 @@ public:
     bool strListReserve(int characters);
     /// The copy gets the cursor. A text that does not fit is refused whole.
     bool strListAppend(const wchar_t* text);
+    bool strListAppend(std::wstring_view text);
 
     void strListFirst() { m_Cursor = m_Start.get(); }
     bool strListHasCurrent() const { return m_Cursor < m_UsedEnd; }

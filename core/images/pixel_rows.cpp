@@ -4,14 +4,63 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <optional>
 
 namespace {
 
 constexpr uint32_t kOpaque = 255;
 
-bool holdsColors(const imgPixelFormatRecord& format)
+/// What a copy does with each pixel.
+enum class Step
 {
-    return format.bits == 16 || format.bits == 24 || format.bits == 32;
+    /// Nothing: the copy is refused.
+    None,
+    /// Copies its bytes.
+    Move,
+    /// Writes its colour as blue, green and red.
+    WriteColor,
+    /// Packs its colour into the target's masks, with the copy's alpha in the top byte of a 32-bit target.
+    Pack,
+    /// Copies its bytes when the target's channels lie as the source's do, blue first, and the copy keeps the alpha;
+    /// else packs it.
+    MoveWhenAlike,
+};
+
+/// The depths of the conversion table's rows and columns.
+constexpr int kDepths[] = {8, 16, 24, 32};
+
+// The conversion table, a row for each source depth and a column for each target depth. An 8-bit source is an index
+// into its palette, which it must have; a 24-bit one is blue, green and red whatever its masks say; the others are read
+// through their masks. Nothing can be turned into an index. The alpha that a step packs is the copy's `AlphaRule`,
+// which an image states for the copies out of it.
+// clang-format off
+constexpr Step kConversions[std::size(kDepths)][std::size(kDepths)] = {
+    //              to 8        to 16       to 24             to 32
+    /* from 8  */ {Step::Move, Step::Pack, Step::WriteColor, Step::Pack},
+    /* from 16 */ {Step::None, Step::Pack, Step::WriteColor, Step::Pack},
+    /* from 24 */ {Step::None, Step::Pack, Step::Move,       Step::Pack},
+    /* from 32 */ {Step::None, Step::Pack, Step::WriteColor, Step::MoveWhenAlike},
+};
+// clang-format on
+
+std::optional<size_t> depthIndex(int bits)
+{
+    const auto* depth = std::ranges::find(kDepths, bits);
+    return depth == std::end(kDepths) ? std::nullopt : std::optional{static_cast<size_t>(depth - kDepths)};
+}
+
+Step stepFor(const imgSourceRows& source, const imgTargetRows& target, AlphaRule alpha)
+{
+    const std::optional<size_t> row = depthIndex(source.format.bits);
+    const std::optional<size_t> column = depthIndex(target.format.bits);
+    if (!row || !column || (source.format.bits == 8 && !source.palette))
+        return Step::None;
+    const Step step = kConversions[*row][*column];
+    if (step != Step::MoveWhenAlike)
+        return step;
+    const bool blueComesFirst = target.format.blueMask < 256;
+    return alpha == AlphaRule::Keep && blueComesFirst ? Step::Move : Step::Pack;
 }
 
 uint32_t loadPixel(const std::byte* bytes, int size)
@@ -40,7 +89,7 @@ uint32_t colorOf(uint32_t pixel, const imgSourceRows& source)
     }
 }
 
-uint32_t alphaOf(uint32_t pixel, uint32_t color, AlphaRule rule)
+uint32_t alphaOf(uint32_t pixel, uint32_t color, int sourceBits, AlphaRule rule)
 {
     switch (rule) {
     case AlphaRule::Opaque:
@@ -48,18 +97,10 @@ uint32_t alphaOf(uint32_t pixel, uint32_t color, AlphaRule rule)
     case AlphaRule::OpaqueUnlessBlack:
         return color == 0 ? 0 : kOpaque;
     case AlphaRule::Keep:
-        return pixel >> 24;
+        return sourceBits == 32 ? pixel >> 24 : kOpaque;
     default:
         return 0;
     }
-}
-
-bool needsNoConversion(const imgPixelFormatRecord& source, const imgPixelFormatRecord& target, AlphaRule alpha)
-{
-    if (source.bits != target.bits)
-        return false;
-    const bool blueComesFirst = target.blueMask < 256;
-    return source.bits == 8 || source.bits == 24 || (source.bits == 32 && alpha == AlphaRule::Keep && blueComesFirst);
 }
 
 } // namespace
@@ -75,14 +116,14 @@ imgRun imgClipRun(int64_t begin, int64_t end, int64_t sourceSize, int64_t target
 
 bool imgCanConvert(const imgSourceRows& source, const imgTargetRows& target)
 {
-    if (source.format.bits == 8 && source.palette)
-        return target.format.bits == 8 || holdsColors(target.format);
-    return holdsColors(source.format) && holdsColors(target.format);
+    // The alpha decides only between moving and packing.
+    return stepFor(source, target, AlphaRule::Zero) != Step::None;
 }
 
 void imgConvertPixels(const imgSourceRows& source, const imgTargetRows& target, int width, int height, AlphaRule alpha)
 {
-    if (needsNoConversion(source.format, target.format, alpha)) {
+    const Step step = stepFor(source, target, alpha);
+    if (step == Step::Move) {
         imgMovePixels(source, target, width, height);
         return;
     }
@@ -90,9 +131,10 @@ void imgConvertPixels(const imgSourceRows& source, const imgTargetRows& target, 
         for (int x = 0; x < width; ++x) {
             const uint32_t pixel = loadPixel(source.pixel(x, y), source.pixelSize());
             const uint32_t color = colorOf(pixel, source);
-            const uint32_t converted = target.format.bits == 24
-                                           ? color
-                                           : imgPackPixelAlpha(color, alphaOf(pixel, color, alpha), target.format);
+            const uint32_t converted =
+                step == Step::WriteColor
+                    ? color
+                    : imgPackPixelAlpha(color, alphaOf(pixel, color, source.format.bits, alpha), target.format);
             storePixel(target.pixel(x, y), target.pixelSize(), converted);
         }
     }

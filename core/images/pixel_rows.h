@@ -33,7 +33,7 @@ enum class AlphaRule
     Zero,
     Opaque,
     OpaqueUnlessBlack,
-    /// That of the source pixel, which has 32 bits too.
+    /// That of a 32-bit source pixel; opaque for a source of fewer bits.
     Keep
 };
 

@@ -38,7 +38,7 @@ private:
     };
     static_assert(sizeof(Header) == 18);
 
-    AlphaRule alphaRule() const override { return m_Header.depth == 32 ? AlphaRule::Keep : AlphaRule::Opaque; }
+    AlphaRule alphaRule() const override { return AlphaRule::Keep; }
 
     /// The row that comes `index`th in the file.
     std::span<std::byte> storedRow(int index) const;

@@ -6,16 +6,17 @@
 
 namespace {
 
-bool isOneLine(const wchar_t* text)
+bool isOneLine(std::wstring_view text)
 {
-    return strView(text).find_first_of(L"\r\n") == std::wstring_view::npos;
+    return text.find_first_of(L"\r\n") == std::wstring_view::npos;
 }
 
 /// Whether a line that starts with this name and "=" is read back as that key.
 bool isKeyName(const wchar_t* name)
 {
     const std::wstring_view trimmed = strTrimmed(strView(name));
-    return !trimmed.empty() && !std::wcschr(L"[#;", trimmed.front()) && !std::wcschr(name, L'=') && isOneLine(name);
+    return !trimmed.empty() && !std::wcschr(L"[#;", trimmed.front()) && !std::wcschr(name, L'=') &&
+           isOneLine(strView(name));
 }
 
 } // namespace
@@ -24,6 +25,32 @@ void iniFileClass::iniClear()
 {
     m_Sections.lstClear();
     m_Text.strListClear();
+}
+
+iniSnapshot iniFileClass::iniTakeSnapshot() const
+{
+    iniSnapshot snapshot;
+    for (const auto& section : m_Sections) {
+        iniSnapshot::Section& copy = snapshot.m_Sections.emplace_back(iniSnapshot::Section{section->name, {}});
+        for (const auto& key : section->keys)
+            copy.keys.push_back(*key);
+    }
+    snapshot.m_UsedText = m_Text.strListGetUsed();
+    return snapshot;
+}
+
+void iniFileClass::iniRestore(const iniSnapshot& snapshot)
+{
+    m_Sections.lstClear();
+    for (const auto& [name, keys] : snapshot.m_Sections) {
+        iniSectionRecord* section = m_Sections.append(std::make_unique<iniSectionRecord>(name));
+        for (const iniKeyRecord& key : keys) {
+            if (section)
+                section->iniAddKey(key);
+        }
+    }
+    // Whatever was written after that moment belongs to none of the records put back.
+    m_Text.strListSetEnd(snapshot.m_UsedText, false);
 }
 
 int iniFileClass::iniGetInt(const wchar_t* section, const wchar_t* key, int fallback)
@@ -94,10 +121,12 @@ const wchar_t* iniFileClass::iniGetString(const wchar_t* section, const wchar_t*
     iniKeyRecord* record = findKey(section, key);
     if (!out.data() || out.empty())
         return record ? record->name : nullptr;
-    if (!record) {
-        if (m_WriteDefaults)
-            iniSetString(section, key, fallback);
+    if (!record && !m_WriteDefaults)
         return strCopy(out, fallback);
+    if (!record) {
+        iniSetString(section, key, fallback);
+        // As the value is kept, and as the saved file gives it back.
+        return strCopy(out, strTrimmed(strView(fallback)));
     }
     wchar_t* text = record->iniGetText(out);
     return textCase == TextCase::Upper ? strToUpper(text) : textCase == TextCase::Lower ? strToLower(text) : text;
@@ -123,13 +152,13 @@ bool iniFileClass::iniSetHex(const wchar_t* section, const wchar_t* key, uint32_
 {
     FixedText<16> digits;
     strFormatTo(digits, L"0x%08lx", value);
-    const wchar_t* text = storeText(digits);
+    const wchar_t* text = storeText(digits.view());
     return text && setValue(section, key, IniValue::fromSpelling(text, value));
 }
 
 bool iniFileClass::iniSetString(const wchar_t* section, const wchar_t* key, const wchar_t* value)
 {
-    const wchar_t* text = storeText(value);
+    const wchar_t* text = storeValue(value);
     return text && setValue(section, key, IniValue::fromText(text));
 }
 
@@ -138,7 +167,7 @@ bool iniFileClass::iniAddKeyRecord(const wchar_t* section, const iniKeyRecord* k
     if (!key || findKey(section, key->name))
         return false;
     iniKeyRecord copy = *key;
-    copy.value.text = storeText(key->value.text);
+    copy.value.text = storeValue(key->value.text);
     return copy.value.text && addKey(section, copy);
 }
 
@@ -155,7 +184,7 @@ bool iniFileClass::iniRenameSection(const wchar_t* newName, const wchar_t* oldNa
     iniSectionRecord* record = m_Sections.find(oldName);
     if (!record || (namesake && namesake != record) || strIsEmpty(newName))
         return false;
-    const wchar_t* name = storeText(newName);
+    const wchar_t* name = storeText(strView(newName));
     if (name)
         record->name = name;
     return name != nullptr;
@@ -241,7 +270,7 @@ iniSectionRecord* iniFileClass::findOrAddSection(const wchar_t* name)
 {
     if (iniSectionRecord* record = m_Sections.find(name))
         return record;
-    const wchar_t* copy = storeText(name);
+    const wchar_t* copy = storeText(strView(name));
     if (!copy)
         return nullptr;
     iniSectionRecord* record = m_Sections.append(std::make_unique<iniSectionRecord>(copy));
@@ -250,10 +279,17 @@ iniSectionRecord* iniFileClass::findOrAddSection(const wchar_t* name)
     return record;
 }
 
-// This object's copy of the text; null when it is refused.
-const wchar_t* iniFileClass::storeText(const wchar_t* text)
+// A value read from a file has no white space at either end, so one that is set keeps none either: what the getters
+// return then stays the same across a save and a reload.
+const wchar_t* iniFileClass::storeValue(const wchar_t* text)
 {
-    if (strIsEmpty(text))
+    return storeText(strTrimmed(strView(text)));
+}
+
+// This object's copy of the text; null when it is refused.
+const wchar_t* iniFileClass::storeText(std::wstring_view text)
+{
+    if (text.empty())
         return m_EmptyText.get();
     if (!isOneLine(text))
         return nullptr;

@@ -4,6 +4,8 @@
 #include "core/ini/ini_records.h"
 #include "core/text/paths.h"
 
+#include <vector>
+
 enum class TextCase : int32_t
 {
     AsStored,
@@ -18,6 +20,21 @@ struct IniSettings
     bool skipRead = false;
     /// Characters of room for included files and for changes, beyond what the file itself needs. It never grows.
     int extraSize = 61440;
+};
+
+/// What an `iniFileClass` holds at one moment, for `iniFileClass::iniRestore`.
+class iniSnapshot
+{
+    friend class iniFileClass;
+
+    struct Section
+    {
+        const wchar_t* name;
+        std::vector<iniKeyRecord> keys;
+    };
+
+    std::vector<Section> m_Sections;
+    int m_UsedText = 0;
 };
 
 /// An INI file in memory, read from the disk or a catalog. Names compare without case, and the first of two equal names
@@ -48,6 +65,12 @@ public:
     void iniClear();
     void iniReset() { iniClear(); }
 
+    /// `iniRestore` puts back what the object held when the snapshot was taken, as long as it was not cleared or
+    /// reloaded in between. It reads no file and needs no room, since the texts of that moment are still in the
+    /// object; the room that later changes took is free again.
+    iniSnapshot iniTakeSnapshot() const;
+    void iniRestore(const iniSnapshot& snapshot);
+
     // A getter also decides the form in which its key is saved: "1.5" that was read as an integer is saved as "1".
 
     int iniGetInt(const wchar_t* section, const wchar_t* key, int fallback = 0);
@@ -65,7 +88,7 @@ public:
 
     // A setter adds a missing key or section at the end. It fails when a text does not fit the room that is left, and
     // for what would change the saved file's structure: a line break, an empty name, or a key name that holds "=" or
-    // begins with "[", "#" or ";".
+    // begins with "[", "#" or ";". A value loses the white space at its ends, as it would in the saved file.
 
     bool iniSetInt(const wchar_t* section, const wchar_t* key, int value);
     bool iniSetFloat(const wchar_t* section, const wchar_t* key, float value);
@@ -115,7 +138,8 @@ private:
     bool setValue(const wchar_t* section, const wchar_t* key, const IniValue& value);
     bool addKey(const wchar_t* section, iniKeyRecord key);
     iniSectionRecord* findOrAddSection(const wchar_t* name);
-    const wchar_t* storeText(const wchar_t* text);
+    const wchar_t* storeValue(const wchar_t* text);
+    const wchar_t* storeText(std::wstring_view text);
 
     PathBuffer m_Path;
     IniRecordList<iniSectionRecord> m_Sections;

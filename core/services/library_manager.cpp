@@ -7,6 +7,8 @@ namespace {
 
 dllLibraryManagerClass g_LibraryManager;
 
+constexpr wchar_t kUnableToFree[] = L"...unable to free DLL library %s.";
+
 } // namespace
 
 void dllLibraryManagerClass::dllSetDirectory(const wchar_t* folder)
@@ -66,17 +68,21 @@ int dllLibraryManagerClass::dllFreeLibrary(const wchar_t* name)
 {
     Lock lock{m_Lock};
     dllLibraryEntry* entry = find(name);
-    if (entry && entry->loads > 1) {
+    if (!entry) {
+        dbgPrintError(kUnableToFree, name);
+        return 0;
+    }
+    if (entry->loads > 1) {
         const LONG loadsLeft = InterlockedDecrement(&entry->loads);
         dbgPrintWarning(L"...DLL library %s still in use (%d).", name, loadsLeft);
         return 1;
     }
-    if (entry && mayUnloadCurrent()) {
-        unloadCurrent();
-        return 1;
+    if (endLoadsOfCurrent() == Unload::Deferred) {
+        dbgPrintError(kUnableToFree, name);
+        return 0;
     }
-    dbgPrintError(L"...unable to free DLL library %s.", name);
-    return 0;
+    unloadCurrent();
+    return 1;
 }
 
 int dllLibraryManagerClass::dllFreeAllLibraries()
@@ -84,15 +90,16 @@ int dllLibraryManagerClass::dllFreeAllLibraries()
     Lock lock{m_Lock};
     for (m_Libraries.lstSeekIndex(0); m_Libraries.lstHasCursor();) {
         const wchar_t* name = m_Libraries.lstGetCurrent().name.get();
-        if (mayUnloadCurrent()) {
-            dbgPrintWarning(L"Freeing DLL library %s.", name);
-            unloadCurrent();
-            // Its exit may have freed any of the others.
-            m_Libraries.lstSeekIndex(0);
-        } else {
-            dbgPrintError(L"...unable to free DLL library %s.", name);
+        const Unload unload = endLoadsOfCurrent();
+        if (unload == Unload::Deferred) {
+            dbgPrintError(kUnableToFree, name);
             m_Libraries.lstSeekIndex(m_Libraries.lstGetCursorIndex() + 1);
+            continue;
         }
+        dbgPrintWarning(L"Freeing DLL library %s.", name);
+        unloadCurrent();
+        // Its exit may have freed any of the others.
+        m_Libraries.lstSeekIndex(0);
     }
     return 0;
 }
@@ -103,8 +110,10 @@ void dllLibraryManagerClass::dllFreeDelayed(HMODULE module)
     const auto isWaiting = [&](const dllLibraryEntry& entry) {
         return entry.library.get() == module && entry.loads == 0;
     };
-    // Asks again, since another of the module's interfaces may still be held.
-    if (m_Libraries.lstFindIf(isWaiting) && mayUnloadCurrent()) {
+    if (!m_Libraries.lstFindIf(isWaiting))
+        return;
+    // Its loads have ended already, but another of the module's interfaces may still be held, which defers it again.
+    if (endLoadsOfCurrent() == Unload::Now) {
         dbgPrint(L"Freeing Delayed DLL library %s...", m_Libraries.lstGetCurrent().name.get());
         unloadCurrent();
     }
@@ -125,12 +134,14 @@ dllLibraryManagerClass::dllLibraryEntry* dllLibraryManagerClass::find(const wcha
     return m_Libraries.lstFindIf(hasName) ? &m_Libraries.lstGetCurrent() : nullptr;
 }
 
-// Drops the loads of the library at the cursor. When it cannot go now, it goes with the last release of its interfaces.
-bool dllLibraryManagerClass::mayUnloadCurrent()
+// The interface manager answers and, when the answer is no, marks one of the module's interfaces, whose last release
+// then unloads the library through `dllFreeDelayedLibrary`.
+dllLibraryManagerClass::Unload dllLibraryManagerClass::endLoadsOfCurrent()
 {
     dllLibraryEntry& entry = m_Libraries.lstGetCurrent();
     InterlockedExchange(&entry.loads, 0);
-    return g_InterfaceManager.intCanUnloadModule(entry.library.get(), dllFreeDelayedLibrary);
+    const bool unloadable = g_InterfaceManager.intCanUnloadModule(entry.library.get(), dllFreeDelayedLibrary);
+    return unloadable ? Unload::Now : Unload::Deferred;
 }
 
 // The entry leaves the list first, because the module's exit may load and free other libraries.

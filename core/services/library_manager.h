@@ -28,9 +28,19 @@ private:
         LONG loads = 0;
     };
 
+    enum class Unload
+    {
+        /// Nothing holds the module any longer: the caller unloads it.
+        Now,
+        /// An interface of the module is still held, and its last release unloads the library.
+        Deferred
+    };
+
     dllLibraryEntry* find(const wchar_t* name);
     bool loadFirstTime(const wchar_t* name, const wchar_t* path);
-    bool mayUnloadCurrent();
+    /// Sets the loads of the library at the cursor to 0, and tells whether it may be unloaded now.
+    Unload endLoadsOfCurrent();
+    /// Calls the exit of the library at the cursor and unloads it.
     void unloadCurrent();
 
     PathBuffer m_Folder{kCurrentFolder};

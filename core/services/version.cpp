@@ -7,12 +7,6 @@ namespace {
 
 verVersionClass g_Version;
 
-/// Month, blank and a year of this millennium, as in "Dec 2026": enough to tell it from a page that some hotspot sent.
-bool looksLikeVersion(const wchar_t* text)
-{
-    return text[3] == L' ' && text[4] == L'2';
-}
-
 } // namespace
 
 void verVersionClass::verSetFileName(const wchar_t* path)
@@ -90,7 +84,7 @@ void verVersionClass::verRequestVersionText(webIHttpClass& web)
 
 void verVersionClass::readResponse()
 {
-    if (!looksLikeVersion(m_Response.text()))
+    if (!m_Response.holdsVersion())
         return;
     m_OnlineVersion = m_Response.cutFirstLine();
     const bool isThisBuild = strCompare(m_OnlineVersion, appGetBuildStamp(), Case::Ignore);

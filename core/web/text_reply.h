@@ -18,6 +18,9 @@ public:
 
     /// What follows the mark, which is not examined.
     const wchar_t* text() const { return &m_Units[1]; }
+    /// Whether the text begins like the version that the update server publishes, a month, a blank and a year of this
+    /// millennium as in "Dec 2026": enough to tell it from a page that some hotspot sent.
+    bool holdsVersion() const { return text()[3] == L' ' && text()[4] == L'2'; }
     /// Ends the text at the first tab or line break behind any leading ones, and gives that piece; null for none.
     const wchar_t* cutFirstLine() { return tokTokenizer{}.tokNextToken(&m_Units[1], L"\t\n\v\f\r"); }
 

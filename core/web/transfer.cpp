@@ -50,9 +50,8 @@ public:
 
     void run(HINTERNET request) noexcept
     {
-        const bool complete = shielded(false, [&] {
-            return awaitResponse(request) && (!m_WantsBody || (reportsSuccess(request) && webReadAvailable(request)));
-        });
+        const bool complete =
+            shielded(false, [&] { return awaitResponse(request) && (!m_WantsBody || receiveBody(request)); });
         WebRequestState running = WebRequestState::Running;
         m_State.compare_exchange_strong(running, complete ? WebRequestState::Done : WebRequestState::Failed);
     }
@@ -65,7 +64,14 @@ public:
     }
 
 private:
-    bool webReadAvailable(HINTERNET request)
+    /// Whether the server reported success and all of the body has arrived.
+    bool receiveBody(HINTERNET request)
+    {
+        return reportsSuccess(request) && readToEnd(request) && hasAnnouncedLength(request);
+    }
+
+    /// Until the data ends. False when a read fails, the sink refuses a block, or the transfer is closed.
+    bool readToEnd(HINTERNET request)
     {
         std::vector<std::byte> block;
         while (m_State == WebRequestState::Running) {
@@ -75,13 +81,20 @@ private:
             block.resize(count);
             if (count > 0 && !WinHttpReadData(request, block.data(), count, &count))
                 return false;
-            // A connection that breaks looks like the end of the body.
             if (count == 0)
-                return std::cmp_greater_equal(bytesReceived(), numberInHeader(request, WINHTTP_QUERY_CONTENT_LENGTH));
+                return true;
             if (!deliver(std::span{block}.first(count)))
                 return false;
         }
         return false;
+    }
+
+    /// The data of a connection that broke ends as that of a whole body does, so only the announced length tells them
+    /// apart. A body whose length was not announced, being sent in chunks or until the connection closes, is whole
+    /// when its data ends.
+    bool hasAnnouncedLength(HINTERNET request) const
+    {
+        return std::cmp_greater_equal(bytesReceived(), numberInHeader(request, WINHTTP_QUERY_CONTENT_LENGTH));
     }
 
     bool deliver(std::span<const std::byte> bytes)

@@ -31,23 +31,7 @@ void Update::Poll()
         requestVersion();
         return;
     }
-
-    // A request that the client refused has no id, and so counts as failed.
-    const WebRequestState request = m_Web.webGetRequestState(m_Request);
-    if (m_State == StateDownloading)
-        followDownload();
-    if (request == WebRequestState::Running)
-        return;
-
-    finishRequest();
-    if (request == WebRequestState::Failed)
-        m_State = StateFailed;
-    else if (m_State == StateCheckingVersion)
-        m_State = takeVersion();
-    else if (m_State == StateFetchingSize)
-        m_State = takeSize();
-    else if (m_State == StateDownloading)
-        m_State = takeProgram();
+    m_State = nextState();
 }
 
 void Update::Stop()
@@ -86,19 +70,45 @@ void Update::finishRequest()
     m_Web.webFinishRequest(std::exchange(m_Request, kNoWebId));
 }
 
+UpdateState Update::nextState()
+{
+    // The client refused the last request, and would refuse it again.
+    if (m_Request == kNoWebId)
+        return StateFailed;
+
+    const WebRequestState request = m_Web.webGetRequestState(m_Request);
+    if (m_State == StateDownloading && !followDownload())
+        return StateFailed;
+    if (request == WebRequestState::Running)
+        return m_State;
+
+    finishRequest();
+    if (request == WebRequestState::Failed)
+        return StateFailed;
+    switch (m_State) {
+    case StateCheckingVersion:
+        return takeVersion();
+    case StateFetchingSize:
+        return takeSize();
+    default:
+        return takeProgram();
+    }
+}
+
 // What is longer than announced can never be run, and might go on until the disk is full.
-void Update::followDownload()
+bool Update::followDownload()
 {
     m_ReceivedBytes = m_Web.webGetBytesReceived(m_Request);
-    if (m_ReceivedBytes > m_AnnouncedBytes)
-        m_State = StateFailed;
+    return m_ReceivedBytes <= m_AnnouncedBytes;
 }
 
 UpdateState Update::takeVersion()
 {
+    const bool isVersion = m_Reply.holdsVersion();
     m_OnlineVersion = m_Reply.cutFirstLine();
-    // An empty text would otherwise equal the version of an installation that has none.
-    if (m_OnlineVersion.empty())
+    // Whatever else a page holds is no name for the update. An empty text would also equal the version of an
+    // installation that has none.
+    if (!isVersion)
         return StateFailed;
     if (strCompare(m_OnlineVersion, m_Installation.version, Case::Ignore))
         return StateUpToDate;

@@ -52,7 +52,10 @@ private:
     void requestVersion();
     void RequestUpdateSize();
     void finishRequest();
-    void followDownload();
+    /// Of an update that has not ended.
+    UpdateState nextState();
+    /// False when more has arrived than was announced.
+    bool followDownload();
 
     // Each takes the result of a request that succeeded, makes the next request and gives the next state.
     UpdateState takeVersion();

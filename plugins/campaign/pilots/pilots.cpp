@@ -41,29 +41,28 @@ int newPilotId(iniFileClass& roster)
     }
 }
 
-bool addCurrentPilot(iniFileClass& roster, const wchar_t* displayName)
+/// Saves what `change` makes of the roster when it makes all of it. Otherwise, and when the save fails, the roster is
+/// put back as it was, or its next save, whoever makes it, would keep half a change. It is not read again, since a file
+/// that cannot be saved may not be readable either, and an empty roster would lose every pilot.
+template <typename Change>
+bool changeRoster(iniFileClass& roster, Change change)
 {
-    const CurrentPilotSection previous = mnuFindCurrentPilot(roster);
-    const int id = newPilotId(roster);
-    const IniText section = mnuGetPilotSectionName(mnuCountPilots(roster) + 1);
-    if (mnuSetCurrentPilotId(roster, id) && roster.iniSetString(section, kPilotDisplayNameKey, displayName) &&
-        roster.iniSetString(section, kPilotFileNameKey, fileNameFor(id)) &&
-        roster.iniSetInt(section, kPilotIdKey, id) && roster.iniWrite())
+    const iniSnapshot before = roster.iniTakeSnapshot();
+    if (change() && roster.iniWrite())
         return true;
-
-    // The roster may stay in memory, and its next save would keep a pilot who has no file. Reloading is no way back,
-    // since a file that cannot be saved may not be readable either.
-    roster.iniDeleteSection(section);
-    mnuSetCurrentPilotId(roster, previous.found ? mnuGetSectionPilotId(roster, previous.number) : kNoPilot);
+    roster.iniRestore(before);
     return false;
 }
 
-/// Saves changes that were all made. Others are taken back, or the next save of the roster would keep half of them.
-bool saveOrUndo(iniFileClass& roster, bool allMade)
+bool addCurrentPilot(iniFileClass& roster, const wchar_t* displayName)
 {
-    if (!allMade)
-        roster.iniReload();
-    return allMade && roster.iniWrite();
+    const int id = newPilotId(roster);
+    const IniText section = mnuGetPilotSectionName(mnuCountPilots(roster) + 1);
+    return changeRoster(roster, [&] {
+        return mnuSetCurrentPilotId(roster, id) && roster.iniSetString(section, kPilotDisplayNameKey, displayName) &&
+               roster.iniSetString(section, kPilotFileNameKey, fileNameFor(id)) &&
+               roster.iniSetInt(section, kPilotIdKey, id);
+    });
 }
 
 /// Every other section moves up, with or without an id: a gap in the numbers would hide all the pilots behind it.
@@ -98,8 +97,9 @@ bool deletePilot(iniFileClass& roster, int id)
         return false;
 
     // The file goes last, since only that cannot be taken back.
-    const bool removed = removeSections(roster, {number}) && mnuSetCurrentPilotId(roster, firstPilotId(roster));
-    if (saveOrUndo(roster, removed) && !isNamedInRoster(roster, path))
+    const bool removed = changeRoster(
+        roster, [&] { return removeSections(roster, {number}) && mnuSetCurrentPilotId(roster, firstPilotId(roster)); });
+    if (removed && !isNamedInRoster(roster, path))
         pathDeleteFile(path);
     return firstPilotId(roster) != kNoPilot;
 }
@@ -119,14 +119,16 @@ bool validate(iniFileClass& roster)
 {
     const int count = mnuCountPilots(roster);
     std::vector<int> invalid;
-    for (int number = 1; number <= count; ++number) {
-        const IniText section = mnuGetPilotSectionName(number);
-        if (!isPilotFile(mnuGetSectionPilotFile(roster, number)))
-            invalid.push_back(number);
-        else if (!roster.iniHasKey(section, kPilotIdKey))
-            roster.iniSetInt(section, kPilotIdKey, mnuGetNextPilotId(roster));
-    }
-    saveOrUndo(roster, removeSections(roster, invalid));
+    changeRoster(roster, [&] {
+        for (int number = 1; number <= count; ++number) {
+            const IniText section = mnuGetPilotSectionName(number);
+            if (!isPilotFile(mnuGetSectionPilotFile(roster, number)))
+                invalid.push_back(number);
+            else if (!roster.iniHasKey(section, kPilotIdKey))
+                roster.iniSetInt(section, kPilotIdKey, mnuGetNextPilotId(roster));
+        }
+        return removeSections(roster, invalid);
+    });
     return std::ssize(invalid) < count;
 }
 

@@ -151,6 +151,25 @@ TEST_F(IniFile, DeletesRenamesAndMoves)
     EXPECT_EQ(iniSummary(ini), L"[B] d=4 b=2 [a] b=2");
 }
 
+TEST_F(IniFile, ASnapshotPutsEverythingBackAndFreesTheRoomThatTheChangesTook)
+{
+    iniFileClass ini = iniFrom("[A]\na=1\nb=text\n[B]\nc=2", {.extraSize = 12});
+    EXPECT_EQ(ini.iniGetFloat(L"A", L"a"), 1.0f);
+    const std::wstring before = iniSummary(ini);
+    const iniSnapshot snapshot = ini.iniTakeSnapshot();
+
+    ini.iniSetInt(L"A", L"a", 5);
+    EXPECT_TRUE(ini.iniSetString(L"A", L"b", L"longer"));
+    ini.iniDeleteSection(L"B");
+    EXPECT_TRUE(ini.iniRenameSection(L"C", L"A"));
+    EXPECT_FALSE(ini.iniSetString(L"C", L"b", L"0123456789"));
+
+    ini.iniRestore(snapshot);
+    EXPECT_EQ(iniSummary(ini), before);
+    EXPECT_EQ(before, L"[A] a=1.000000 b=text [B] c=2");
+    EXPECT_TRUE(ini.iniSetString(L"A", L"b", L"0123456789"));
+}
+
 TEST_F(IniFile, WalksSectionsAndKeysWithCursorsThatLookUpsMove)
 {
     iniFileClass ini = iniFrom("[A]\na=1\nb=2\n[Empty]\n[C]\nc=3");

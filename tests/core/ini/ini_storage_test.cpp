@@ -89,6 +89,29 @@ TEST_F(IniStorage, SavesUtf16UnderItsOwnOrANewPath)
     EXPECT_FALSE(ini.iniSave(L"missing\\copy"));
 }
 
+TEST_F(IniStorage, ASetTextReadsTheSameAfterASaveAndAReload)
+{
+    iniFileClass ini = iniFrom("[Unit]\nName=Old", {.writeDefaults = true});
+    const wchar_t* keys[] = {L"Name", L"Number", L"Blank", L"Typed", L"Motto"};
+    EXPECT_TRUE(ini.iniSetString(L"Unit", keys[0], L"  Red Wolves\t"));
+    EXPECT_TRUE(ini.iniSetString(L"Unit", keys[1], L" 7 "));
+    EXPECT_TRUE(ini.iniSetString(L"Unit", keys[2], L" \t "));
+    EXPECT_TRUE(ini.iniSetString(L"Unit", keys[3], L"Line\r\n"));
+    const auto answers = [&] {
+        std::vector<std::wstring> texts;
+        for (const wchar_t* key : keys)
+            texts.emplace_back(ini.iniGetString(L"Unit", key, L" Ever onward ").view());
+        return texts;
+    };
+
+    const std::vector<std::wstring> before = answers();
+    EXPECT_THAT(before, testing::ElementsAre(L"Red Wolves", L"7", L"", L"Line", L"Ever onward"));
+    ASSERT_TRUE(ini.iniSave());
+    ASSERT_TRUE(ini.iniReload());
+    EXPECT_EQ(answers(), before);
+    EXPECT_EQ(ini.iniGetInt(L"Unit", L"Number"), 7);
+}
+
 TEST_F(IniStorage, ASaveThatFailsLeavesTheOldFile)
 {
     iniFileClass ini = iniFrom("[A]\na=1");

@@ -216,6 +216,29 @@ TEST_F(Pilots, APilotWhoCouldNotBeCreatedIsNotSavedLater)
     EXPECT_THAT(savedPilots(), ElementsAre(L"Ada=1", L"Bo=2"));
 }
 
+TEST_F(Pilots, AChangeThatIsTakenBackLosesNoPilot)
+{
+    makeRoster(1, {{1, "Ada"}, {2, "Bo"}, {3, "Cy"}});
+    const BorrowedRoster keptInMemory;
+    {
+        // The roster can be neither saved nor read.
+        const UniqueHandle backup = lockFile(kFolder / L"PilotList.ini");
+        mnuDeleteCurrentPilot();
+
+        // Nor is there room left to rename a section.
+        for (size_t length = 4096; length > 0; length /= 2) {
+            while (keptInMemory->iniSetString(L"Filler", L"Text", std::wstring(length, L'x').c_str()))
+                ;
+        }
+        mnuDeleteCurrentPilot();
+        remove(kFolder / L"Ada.plt");
+        mnuValidatePilotRoster();
+    }
+    mnuSelectPilotById(2);
+    EXPECT_THAT(savedPilots(), ElementsAre(L"Ada=1", L"Bo=2", L"Cy=3"));
+    EXPECT_THAT(pilotFiles(), ElementsAre(L"Bo.plt", L"Cy.plt"));
+}
+
 TEST_F(Pilots, ValidationDropsPilotsWithoutAValidFileAndClosesTheGaps)
 {
     makeRoster(1, {{1, "Good"}, {8, "Missing"}, {{}, "NoId"}, {3, "Old"}, {4, "Short"}, {5, "Busy"}, {{}, "NoId2"}});

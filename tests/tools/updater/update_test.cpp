@@ -16,6 +16,8 @@ TEST(UpdateFiles, AreNamedAfterBothVersions)
         {L"Jun 201-xabc", L"Jun201-ab"},
         {L"Jun 2013 beta", L"Jun2013 "},
         {L"Jun/201-", L"Jun201-"},
+        {L"M\u00E4r 2013", L"M\u00E4r2013"},
+        {L"\U0001F6E9r 2013", L"\U0001F6E9r2013"},
         {L"Ju", L"Ju"},
         {L"", L""},
     };
@@ -36,6 +38,13 @@ TEST(UpdateFiles, NeverLieOutsideTheDownloadFolder)
         EXPECT_FALSE(updNameFiles(version, L"Jun 2013", L"C:\\Here")) << version;
     }
     EXPECT_FALSE(updNameFiles(L"Mar 2013", L"Jun 2013", (L"C:\\" + std::wstring(230, L'a')).c_str()));
+}
+
+TEST(UpdateFiles, NeedNamesThatAServerPathCanCarry)
+{
+    // An escape, half of a surrogate pair and a control character beyond ASCII.
+    for (const wchar_t* version : {L"Jun 20%41", L"Jun 2013\U0001F6E9", L"Jun 2013\x85"})
+        EXPECT_FALSE(updNameFiles(L"Mar 2013", version, L"C:\\Here")) << version;
 }
 
 TEST(UpdateProgress, IsRightForAnySize)
@@ -77,6 +86,20 @@ TEST_F(UpdateRun, TheCheckedProgramCannotBeSwappedBeforeItIsStarted)
     EXPECT_FALSE(MoveFileW(m_Download.c_str(), L"Aside.exe"));
     EXPECT_FALSE(DeleteFileW(m_Download.c_str()));
     EXPECT_EQ(readFile(m_Download), signedSample(L"maker.exe"));
+}
+
+TEST_F(UpdateRun, AVersionMayHoldAnyLetter)
+{
+    writeFile(m_Edition / L"Version.ini", utf16File(L"[Version]\r\nBuildDate=M\u00E4r 2013\r\n"));
+    m_Installation = updFindInstallation(L"-f:Coastal Patrol");
+    const std::string program = signedSample(L"maker.exe");
+    serveText("/files/dl/VTL_auto_update_M%C3%A4r2013_to_Jun2013_SIZE.TXT", std::to_wstring(program.size()));
+    m_Server.serve("/files/dl/VTL_auto_update_M%C3%A4r2013_to_Jun2013.exe", {.body = program});
+
+    ASSERT_EQ(run(), StateDownloaded);
+    EXPECT_EQ(m_Update->DownloadPath().view(),
+              (m_Downloads / L"VTL_auto_update_M\u00E4r2013_to_Jun2013.exe").wstring());
+    EXPECT_EQ(readFile(m_Update->DownloadPath().c_str()), program);
 }
 
 TEST_F(UpdateRun, WithoutAFingerprintNobodyIsTrusted)
