@@ -112,6 +112,13 @@ void ObjectManager::remove(int id)
     m_Entries.at(id - kFirstId).object = nullptr;
 }
 
+void ObjectManager::removeAll()
+{
+    for (Entry& entry : m_Entries)
+        entry.object = nullptr;
+    m_Owned.clear();
+}
+
 void ObjectManager::update(float dt)
 {
     for (const Entry& entry : m_Entries) {
