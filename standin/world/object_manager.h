@@ -64,7 +64,7 @@ private:
 
     Object& make(Group group, ObjectFlags flags, const WorldPosition& position, const Vector3& velocity);
 
-    std::deque<Object> m_Owned;
+    std::vector<objUniqueObject<Object>> m_Owned;
     std::vector<Entry> m_Entries;
 };
 
