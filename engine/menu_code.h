@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/deleting_destructor.h"
 #include "engine/layout.h"
 
 #include <cstddef>
@@ -42,9 +43,15 @@ public:
 
     /// The result of `mnuRequestTransition` when the event led to one; else 0.
     virtual int mnuOnInput(const mnuInputEvent* event) = 0;
-    virtual ~mnuIMenuCodeClass() = default;
+
+    /// The deleting destructor: with `kDeleteFreesObject` the screen is freed as well. A plug-in's screen stays the
+    /// plug-in's until its exit function, so there it ends nothing and only answers the screen's address.
+    virtual void* mnuDeleteThis(unsigned flags) = 0;
 
     /// Open and close the screen. The plug-in's exports call them, not the menu system.
     virtual void mnuInit() = 0;
     virtual void mnuExit() = 0;
+
+protected:
+    ~mnuIMenuCodeClass() = default;
 };

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/deleting_destructor.h"
+
 #include <cstdint>
+#include <memory>
 
 inline constexpr int kNoObject = -1;
 
@@ -53,12 +56,22 @@ public:
 
     /// Answers whether the object is active afterwards.
     virtual int objSetInactive(int inactive) = 0;
-    virtual ~objIObjectClass() = default;
+
+    /// The deleting destructor: with `kDeleteFreesObject` the object is freed as well. An object from an object
+    /// library goes back to its `objDestroyObject` instead.
+    virtual void* objDeleteThis(unsigned flags) = 0;
 
     /// The host stays the engine's: the wrapper never releases it.
     virtual void objAttach(objIObjectClass* host) = 0;
     virtual void objDetach() = 0;
+
+protected:
+    ~objIObjectClass() = default;
 };
+
+/// An object that its module made with `new` and ends through `objDeleteThis`.
+template <typename Object = objIObjectClass>
+using objUniqueObject = std::unique_ptr<Object, SlotDeleter<&objIObjectClass::objDeleteThis>>;
 
 /// How every further interface of an object begins, so that each leads to all the others.
 class objIObjectPartClass

@@ -22,6 +22,8 @@ public:
 
     int objGetInterface(ObjectInterface type, void** out) override;
     void objUpdate(float dt) override;
+    /// Leaves the host alone.
+    void* objDeleteThis(unsigned flags) override { return deleteThis(this, flags); }
     void objAttach(objIObjectClass* host) override;
     void objDetach() override;
 

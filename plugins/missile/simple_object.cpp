@@ -10,6 +10,6 @@ uintptr_t SimpleObjectClass::objRelease()
 {
     const auto address = reinterpret_cast<uintptr_t>(static_cast<objIObjectClass*>(this));
     objDetach();
-    delete this;
+    objDeleteThis(kDeleteFreesObject);
     return address;
 }

@@ -3,7 +3,7 @@
 #include "core/services/module_memory.h"
 #include "engine/object.h"
 
-/// An object with an id, flags and an active state, and nothing else.
+/// An object with an id, flags and an active state, and nothing else. The final class implements `objDeleteThis`.
 class SimpleObjectClass : public objIObjectClass, public memObject
 {
 public:
@@ -24,6 +24,9 @@ public:
     int objSetInactive(int inactive) override { return m_Active = !inactive; }
     void objAttach(objIObjectClass*) override {}
     void objDetach() override {}
+
+protected:
+    ~SimpleObjectClass() = default;
 
 private:
     int m_Active = 0;

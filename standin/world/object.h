@@ -193,6 +193,7 @@ struct Object final : objIObjectClass,
     void objReservedC() override {}
     int objIsInactive() override { return !active; }
     int objSetInactive(int inactive) override { return active = !inactive; }
+    void* objDeleteThis(unsigned flags) override { return deleteThis(this, flags); }
     void objAttach(objIObjectClass*) override {}
     void objDetach() override {}
 

@@ -89,7 +89,9 @@ Object& ObjectManager::addWeapon(const WorldPosition& position, const Vector3& v
 
 Object& ObjectManager::make(Group group, ObjectFlags flags, const WorldPosition& position, const Vector3& velocity)
 {
-    Object& object = m_Owned.emplace_back();
+    objUniqueObject<Object> owned{new Object};
+    Object& object = *owned;
+    m_Owned.push_back(std::move(owned));
     object.flags = flags;
     object.position = position;
     object.velocity = velocity;
@@ -110,6 +112,13 @@ int ObjectManager::add(objIObjectClass& object, Group group)
 void ObjectManager::remove(int id)
 {
     m_Entries.at(id - kFirstId).object = nullptr;
+}
+
+void ObjectManager::removeAll()
+{
+    for (Entry& entry : m_Entries)
+        entry.object = nullptr;
+    m_Owned.clear();
 }
 
 void ObjectManager::update(float dt)

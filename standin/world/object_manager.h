@@ -37,6 +37,9 @@ public:
     /// Gives an object that lives elsewhere, such as a plug-in's, its id and lists it until `remove`.
     int add(objIObjectClass& object, Group group);
     void remove(int id);
+    /// Removes every object and destroys those that it made, keeping the ids that were handed out. The library whose
+    /// code made them calls it before it goes, since they have its virtual operations.
+    void removeAll();
 
     /// Calls `objUpdate` of every listed object.
     void update(float dt);
@@ -61,7 +64,7 @@ private:
 
     Object& make(Group group, ObjectFlags flags, const WorldPosition& position, const Vector3& velocity);
 
-    std::deque<Object> m_Owned;
+    std::vector<objUniqueObject<Object>> m_Owned;
     std::vector<Entry> m_Entries;
 };
 

@@ -40,6 +40,7 @@ public:
 
     void mnuUpdate() override {}
     void mnuDraw(void*) override {}
+    void* mnuDeleteThis(unsigned) override { return this; }
     void mnuExit() override {}
 
 private:

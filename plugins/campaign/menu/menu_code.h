@@ -12,6 +12,8 @@ public:
     void mnuDraw(void*) override {}
     void mnuOnControlChanged(int) override {}
     int mnuOnInput(const mnuInputEvent* event) override;
+    /// The plug-in keeps its screen, which its exit function ends.
+    void* mnuDeleteThis(unsigned) override { return this; }
     void mnuInit() override;
     void mnuExit() override;
 

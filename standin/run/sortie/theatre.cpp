@@ -44,7 +44,8 @@ void giveEnemyRadar(Object& object, const wchar_t* name, float weaponRange)
 } // namespace
 
 Theatre::Theatre(ObjectManager& objects, World& world, const std::filesystem::path& missileLibrary, float bombTime)
-    : player{objects.addAircraft()},
+    : m_Clearance{objects},
+      player{objects.addAircraft()},
       cruiseMissile{objects.addWeapon(aloft({550, 7000}, 620), cruising(188, 230))},
       reportedAircraft{objects.addAircraft(aloft({-6500, 8000}, 7000), cruising(60, 200))},
       missileSite{objects.addGroundObject(groundAhead(0, {9000, 7000}), GroundCategory::MissileRadar)},

@@ -24,6 +24,14 @@ struct Puff
 /// The objects of the sortie, and what becomes of them.
 class Theatre
 {
+    /// The object manager outlasts the flight, and so would the objects made for it, whose code is in this library.
+    /// This takes them out when the theatre goes, also when it could not be made.
+    struct Clearance
+    {
+        ObjectManager& objects;
+        ~Clearance() { objects.removeAll(); }
+    } m_Clearance;
+
 public:
     /// The depot stands where a bomb lands that is released at `bombTime`. Throws when the library makes no object.
     Theatre(ObjectManager& objects, World& world, const std::filesystem::path& missileLibrary, float bombTime);

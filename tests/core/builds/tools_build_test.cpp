@@ -2,6 +2,8 @@
 #include "core/files/file_manager_interface.h"
 #include "core/services/clock_interface.h"
 #include "core/services/module_memory.h"
+#include "tests/core/files/file_manager_slots.h"
+#include "tests/core/services/shell_slots.h"
 #include "tests/support/catalogs.h"
 #include "tests/support/core_test.h"
 
@@ -47,6 +49,12 @@ TEST_F(ToolsBuild, CopiesFromTheNewestCatalogsAndClearsItsCache)
     g_Binding.files->fmgClearCache();
     EXPECT_THAT(listFolder(L"Cache"), testing::IsEmpty());
     EXPECT_THAT(listFolder(), testing::ElementsAre(L"Cache", L"Data.cat"));
+}
+
+TEST(InterfaceSlots, CoreServicesOfTheCatalogTools)
+{
+    expectFullShellSlots();
+    EXPECT_SLOTS(fmgIFileManagerClass, fileManagerSlotRows(SLOT_ROW(fmgIFileManagerClass::fmgTell), std::nullopt));
 }
 
 } // namespace
