@@ -12,7 +12,8 @@ bool avnFormatText(TextBuffer out, const wchar_t* format, const Values&... value
 /// How a value is shown unless its symbol says otherwise.
 inline constexpr const wchar_t* kWholeNumberFormat = L"%.0f";
 
-/// What a format key that is there but empty stands for. The displays were written to different rules.
+/// What a format key that is there but empty stands for: the HUD's symbols then print with their own format, while a
+/// radar scope's target text prints nothing, since only a missing key gives it its own.
 enum class avnEmptyFormat
 {
     MeansFallback, ///< the symbol's own format, as if the key were not there

@@ -72,8 +72,8 @@ void avnTVTracker::forgetTarget()
 
 void avnTVTracker::select(const avnTVTarget& target, bool seekerLocked, bool keepsLock)
 {
-    // A target that is no longer the pilot's choice, or no longer there to be chosen, is forgotten at once: the memory
-    // only bridges a target that is still selected but whose position cannot be read for a moment.
+    // Targets are told apart by their ground object alone, so a change between target points, or from one to nothing,
+    // keeps the lock and the memory, which holds the camera on the last place seen for up to 2 s while none is found.
     if (target.objectId != m_PreviousObjectId)
         forgetTarget();
     m_Target = target;

@@ -22,9 +22,10 @@ class avnTVTracker
 public:
     /// Starts afresh with the camera pointing there.
     void avnResetTracking(geoDirection direction);
-    /// Unless the target is the ground object of the frame before, it is acquired anew, also when it is a target point
-    /// or nothing. `seekerLocked` is the weapon's word that it has the target; a camera that `keepsLock` needs it only
-    /// until it has locked on itself.
+    /// The target is acquired anew when its ground object differs from the frame before's, also when an object gives
+    /// way to a target point or nothing. A target point counts as no object: a target point after another, or nothing
+    /// after one, keeps the lock and the memory of where the target was. `seekerLocked` is the weapon's word that it
+    /// has the target; a camera that `keepsLock` needs it only until it has locked on itself.
     void select(const avnTVTarget& target, bool seekerLocked, bool keepsLock);
     /// Moves the camera, which sits on that mount in an aircraft at that position, with those axes and angular rates.
     void update(const avnCameraMount& mount, const WorldPosition& position, const Matrix3& axes, const Vector3& rates,
