@@ -54,6 +54,16 @@ public:
     Iterator<const Item> begin() const { return {m_First}; }
     Iterator<const Item> end() const { return {}; }
 
+    /// Exchanges the items and the cursors of two lists, allocating nothing.
+    void lstSwap(lstList& other) noexcept
+    {
+        std::swap(m_Cursor, other.m_Cursor);
+        std::swap(m_First, other.m_First);
+        std::swap(m_Last, other.m_Last);
+        std::swap(m_Count, other.m_Count);
+        std::swap(m_CursorIndex, other.m_CursorIndex);
+    }
+
     int lstGetCount() const { return m_Count; }
     bool lstHasCursor() const { return m_Cursor != nullptr; }
     /// -1 without a cursor, except after a seek past the end, which leaves the count.

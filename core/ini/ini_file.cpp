@@ -27,30 +27,28 @@ void iniFileClass::iniClear()
     m_Text.strListClear();
 }
 
-iniSnapshot iniFileClass::iniTakeSnapshot() const
+iniSnapshot::iniSnapshot(const IniRecordList<iniSectionRecord>& sections, int usedText) : m_UsedText{usedText}
 {
-    iniSnapshot snapshot;
-    for (const auto& section : m_Sections) {
-        iniSnapshot::Section& copy = snapshot.m_Sections.emplace_back(iniSnapshot::Section{section->name, {}});
+    for (const auto& section : sections) {
+        iniSectionRecord* copy = m_Sections.append(std::make_unique<iniSectionRecord>(section->name));
+        m_Whole = copy != nullptr;
         for (const auto& key : section->keys)
-            copy.keys.push_back(*key);
+            m_Whole = m_Whole && copy->keys.append(std::make_unique<iniKeyRecord>(*key));
+        if (!m_Whole)
+            return;
     }
-    snapshot.m_UsedText = m_Text.strListGetUsed();
-    return snapshot;
 }
 
-void iniFileClass::iniRestore(const iniSnapshot& snapshot)
+bool iniFileClass::iniRestore(iniSnapshot& snapshot)
 {
-    m_Sections.lstClear();
-    for (const auto& [name, keys] : snapshot.m_Sections) {
-        iniSectionRecord* section = m_Sections.append(std::make_unique<iniSectionRecord>(name));
-        for (const iniKeyRecord& key : keys) {
-            if (section)
-                section->iniAddKey(key);
-        }
-    }
+    if (!snapshot)
+        return false;
+    // The snapshot takes the records of now, and frees them with itself.
+    m_Sections.lstSwap(snapshot.m_Sections);
+    snapshot.m_Whole = false;
     // Whatever was written after that moment belongs to none of the records put back.
     m_Text.strListSetEnd(snapshot.m_UsedText, false);
+    return true;
 }
 
 int iniFileClass::iniGetInt(const wchar_t* section, const wchar_t* key, int fallback)
@@ -294,7 +292,7 @@ const wchar_t* iniFileClass::storeText(std::wstring_view text)
     if (!isOneLine(text))
         return nullptr;
     if (!m_Text.strListAppend(text)) {
-        dbgPrint(L"Unable to append string %s to the buffer!", text);
+        dbgPrint(L"Unable to append string %s to the buffer!", IniText{text}.c_str());
         return nullptr;
     }
     return m_Text.strListCurrent();

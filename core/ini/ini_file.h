@@ -4,8 +4,6 @@
 #include "core/ini/ini_records.h"
 #include "core/text/paths.h"
 
-#include <vector>
-
 enum class TextCase : int32_t
 {
     AsStored,
@@ -22,19 +20,22 @@ struct IniSettings
     int extraSize = 61440;
 };
 
-/// What an `iniFileClass` holds at one moment, for `iniFileClass::iniRestore`.
+/// What an `iniFileClass` holds at one moment, for `iniFileClass::iniRestore`: copies of its records, made in advance
+/// so that putting them back needs no memory.
 class iniSnapshot
 {
+public:
+    /// False when memory was too short to copy every record, and once the snapshot has been put back.
+    explicit operator bool() const { return m_Whole; }
+
+private:
     friend class iniFileClass;
 
-    struct Section
-    {
-        const wchar_t* name;
-        std::vector<iniKeyRecord> keys;
-    };
+    iniSnapshot(const IniRecordList<iniSectionRecord>& sections, int usedText);
 
-    std::vector<Section> m_Sections;
-    int m_UsedText = 0;
+    IniRecordList<iniSectionRecord> m_Sections;
+    int m_UsedText;
+    bool m_Whole = true;
 };
 
 /// An INI file in memory, read from the disk or a catalog. Names compare without case, and the first of two equal names
@@ -66,10 +67,11 @@ public:
     void iniReset() { iniClear(); }
 
     /// `iniRestore` puts back what the object held when the snapshot was taken, as long as it was not cleared or
-    /// reloaded in between. It reads no file and needs no room, since the texts of that moment are still in the
-    /// object; the room that later changes took is free again.
-    iniSnapshot iniTakeSnapshot() const;
-    void iniRestore(const iniSnapshot& snapshot);
+    /// reloaded in between. It reads no file and allocates nothing, since the snapshot holds the records and the texts
+    /// of that moment are still in the object; the room that later changes took is free again. A snapshot is put back
+    /// once, and one that is false puts nothing back: the restore then fails and changes nothing.
+    iniSnapshot iniTakeSnapshot() const { return iniSnapshot{m_Sections, m_Text.strListGetUsed()}; }
+    bool iniRestore(iniSnapshot& snapshot);
 
     // A getter also decides the form in which its key is saved: "1.5" that was read as an integer is saved as "1".
 

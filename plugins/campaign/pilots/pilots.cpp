@@ -43,11 +43,14 @@ int newPilotId(iniFileClass& roster)
 
 /// Saves what `change` makes of the roster when it makes all of it. Otherwise, and when the save fails, the roster is
 /// put back as it was, or its next save, whoever makes it, would keep half a change. It is not read again, since a file
-/// that cannot be saved may not be readable either, and an empty roster would lose every pilot.
+/// that cannot be saved may not be readable either, and an empty roster would lose every pilot. Without the memory to
+/// put it back, no change is begun.
 template <typename Change>
 bool changeRoster(iniFileClass& roster, Change change)
 {
-    const iniSnapshot before = roster.iniTakeSnapshot();
+    iniSnapshot before = roster.iniTakeSnapshot();
+    if (!before)
+        return false;
     if (change() && roster.iniWrite())
         return true;
     roster.iniRestore(before);

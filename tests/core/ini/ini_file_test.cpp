@@ -1,5 +1,7 @@
 #include "core/ini/ini_file.h"
 #include "core/platform/unique_handle.h"
+#include "core/services/interface_ref.h"
+#include "core/services/memory_manager_interface.h"
 #include "tests/support/core_test.h"
 #include "tests/support/ini_text.h"
 
@@ -8,6 +10,23 @@
 namespace {
 
 using IniFile = CoreTest;
+
+/// While it lives, this module's allocations fail; what was allocated before goes back to the heap.
+class ShortOfMemory : public memIMemoryManagerClass
+{
+public:
+    explicit ShortOfMemory(memIMemoryManagerClass& heap) : m_Heap{heap} { memBind(this); }
+    ~ShortOfMemory() { memBind(&m_Heap); }
+
+    void* memAlloc(size_t, int, int, const wchar_t*) override { return nullptr; }
+    void memFree(void* block) override { m_Heap.memFree(block); }
+    void memSync(const wchar_t* moduleName) override { m_Heap.memSync(moduleName); }
+    void memCompact() override {}
+    void memReserved4(int) override {}
+
+private:
+    memIMemoryManagerClass& m_Heap;
+};
 
 TEST_F(IniFile, AGetterDecidesTheFormInWhichItsKeyIsSaved)
 {
@@ -156,7 +175,7 @@ TEST_F(IniFile, ASnapshotPutsEverythingBackAndFreesTheRoomThatTheChangesTook)
     iniFileClass ini = iniFrom("[A]\na=1\nb=text\n[B]\nc=2", {.extraSize = 12});
     EXPECT_EQ(ini.iniGetFloat(L"A", L"a"), 1.0f);
     const std::wstring before = iniSummary(ini);
-    const iniSnapshot snapshot = ini.iniTakeSnapshot();
+    iniSnapshot snapshot = ini.iniTakeSnapshot();
 
     ini.iniSetInt(L"A", L"a", 5);
     EXPECT_TRUE(ini.iniSetString(L"A", L"b", L"longer"));
@@ -164,10 +183,35 @@ TEST_F(IniFile, ASnapshotPutsEverythingBackAndFreesTheRoomThatTheChangesTook)
     EXPECT_TRUE(ini.iniRenameSection(L"C", L"A"));
     EXPECT_FALSE(ini.iniSetString(L"C", L"b", L"0123456789"));
 
-    ini.iniRestore(snapshot);
+    EXPECT_TRUE(ini.iniRestore(snapshot));
     EXPECT_EQ(iniSummary(ini), before);
     EXPECT_EQ(before, L"[A] a=1.000000 b=text [B] c=2");
     EXPECT_TRUE(ini.iniSetString(L"A", L"b", L"0123456789"));
+}
+
+TEST_F(IniFile, ASnapshotIsPutBackWithoutMemory)
+{
+    const auto heap = intAcquire<memIMemoryManagerClass>();
+    ASSERT_TRUE(heap);
+    iniFileClass roster = iniFrom("[Pilot001]\nPilotID=1\n[Pilot002]\nPilotID=2\n[Pilot003]\nPilotID=3");
+    const std::wstring before = iniSummary(roster);
+    iniSnapshot snapshot = roster.iniTakeSnapshot();
+    roster.iniDeleteSection(L"Pilot001");
+    EXPECT_TRUE(roster.iniRenameSection(L"Pilot001", L"Pilot002"));
+    {
+        const ShortOfMemory shortOfMemory{*heap};
+        EXPECT_TRUE(roster.iniRestore(snapshot));
+        EXPECT_EQ(iniSummary(roster), before);
+        // Spent, it would take back the restore.
+        EXPECT_FALSE(roster.iniRestore(snapshot));
+
+        // Nor is a snapshot for which there was no room put back.
+        iniSnapshot tooLarge = roster.iniTakeSnapshot();
+        EXPECT_FALSE(tooLarge);
+        roster.iniDeleteSection(L"Pilot003");
+        EXPECT_FALSE(roster.iniRestore(tooLarge));
+    }
+    EXPECT_EQ(iniSummary(roster), L"[Pilot001] PilotID=1 [Pilot002] PilotID=2");
 }
 
 TEST_F(IniFile, WalksSectionsAndKeysWithCursorsThatLookUpsMove)
