@@ -24,7 +24,7 @@ ReplacementFile::ReplacementFile(const wchar_t* target) : m_Target{pathResolve(t
 ReplacementFile::~ReplacementFile()
 {
     m_File.reset();
-    if (!m_Temporary.empty())
+    if (m_Owned)
         DeleteFileW(m_Temporary.c_str());
 }
 
@@ -37,11 +37,11 @@ void ReplacementFile::createTemporary()
         std::wstring name = stem + (number > 0 ? L"." + std::to_wstring(number) : L"") + L".TMP";
         if (strCompare(name.c_str(), m_Target.c_str(), Case::Ignore))
             continue;
+        m_Temporary = std::move(name);
         m_File = UniqueHandle{
-            CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
+            CreateFileW(m_Temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)};
         if (m_File) {
-            m_Temporary = std::move(name);
-            m_Ok = true;
+            m_Ok = m_Owned = true;
             return;
         }
         if (GetLastError() != ERROR_FILE_EXISTS)
@@ -78,7 +78,7 @@ bool ReplacementFile::commit()
     m_Ok =
         m_Ok && MoveFileExW(m_Temporary.c_str(), m_Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (m_Ok)
-        m_Temporary.clear();
+        m_Owned = false;
     return m_Ok;
 }
 

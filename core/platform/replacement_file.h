@@ -21,6 +21,8 @@ public:
     /// False once anything has failed. A failure is final, so it is enough to check `commit`.
     bool ok() const { return m_Ok; }
     uint64_t size() const { return m_Size; }
+    /// The file that the bytes go to; when none could be made, the last name tried, or empty without a target.
+    const std::wstring& temporaryPath() const { return m_Temporary; }
 
     /// Small writes are buffered, so what they answer may be the failure of bytes written before them.
     bool write(std::span<const std::byte> bytes);
@@ -44,6 +46,8 @@ private:
     std::vector<std::byte> m_Buffer;
     uint64_t m_Size = 0;
     bool m_Ok = false;
+    /// The temporary file is this object's to delete.
+    bool m_Owned = false;
 };
 
 /// Replaces or creates `target` with these bytes; on failure an earlier file stays as it was.

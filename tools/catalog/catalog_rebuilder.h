@@ -22,6 +22,8 @@ public:
 
     /// False when the temporary file could not be made.
     bool ok() const { return m_File.ok(); }
+    /// As `ReplacementFile::temporaryPath`.
+    const std::wstring& temporaryPath() const { return m_File.temporaryPath(); }
 
     // Each write reaches the system before the next one begins, so that a failure is told by the write that failed.
 

@@ -132,8 +132,11 @@ bool PatchRun::readSources(const wchar_t* extension)
 
 bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& directory)
 {
-    const std::wstring temporary = kCurrentFolder + m_Title.fileName(L"TMP");
     CatalogRebuilder rebuilder{target, directory};
+    // The log names every file as it lies in the patch's folder.
+    const std::wstring& tried = rebuilder.temporaryPath();
+    const std::wstring temporary =
+        kCurrentFolder + (tried.empty() ? m_Title.fileName(L"TMP") : std::wstring{pathFindFileName(tried.c_str())});
     if (!rebuilder.ok()) {
         m_Log.patLogError(L"unable to open temp file %s!\n", temporary.c_str());
         return false;
@@ -151,7 +154,7 @@ bool PatchRun::rebuild(const std::wstring& target, const fmgCatalogDirectory& di
     if (!m_Patch.atEnd())
         return false;
     if (!rebuilder.commit()) {
-        m_Log.patLogError(L"unable to replace %s!\n", target.c_str());
+        m_Log.patLogError(L"unable to replace %s!\n", (kCurrentFolder + target).c_str());
         return false;
     }
     return true;

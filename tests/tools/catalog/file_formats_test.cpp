@@ -198,13 +198,21 @@ TEST_F(ToolFormats, AFailedPatchSaysWhyAndChangesNothing)
 TEST_F(ToolFormats, ACatalogThatIsInUseIsNotReplaced)
 {
     writeFile(L"Data.CAT", "installed");
+    writeFile(L"Data.TMP", "somebody's");
     writeFile(L"data.cct", compressedOpening() + m_CompressedRecords);
-    const DiskFile inUse = DiskFile::open(L"Data.CAT");
-    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"***** ERROR: unable to replace Data.CAT!");
+    {
+        const DiskFile inUse = DiskFile::open(L"Data.CAT");
+        EXPECT_EQ(failureOf(patchOpening() + m_Records), L"***** ERROR: unable to replace .\\Data.CAT!");
 
-    const auto before = snapshot();
-    EXPECT_FALSE(cctExpandCatalog(L"data.cct", -7));
-    EXPECT_EQ(snapshot(), before);
+        const auto before = snapshot();
+        EXPECT_FALSE(cctExpandCatalog(L"data.cct", -7));
+        EXPECT_EQ(snapshot(), before);
+    }
+
+    // The line names the file that could not be made, not the first name that was taken.
+    for (int number = 1; number < 100; ++number)
+        writeFile(L"Data." + std::to_wstring(number) + L".TMP", "somebody's");
+    EXPECT_EQ(failureOf(patchOpening() + m_Records), L"***** ERROR: unable to open temp file .\\Data.99.TMP!");
 }
 
 TEST_F(ToolFormats, TheOutputNeverReplacesAnInput)
