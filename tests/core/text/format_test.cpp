@@ -1,3 +1,4 @@
+#include "core/services/debug_output.h"
 #include "core/text/format.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,11 @@
 #include <cstring>
 
 namespace {
+
+// Unlike the formatter, the diagnostics take their arguments as a printf-style function would, so a text must come as
+// a C string.
+static_assert(dbgArgument<const wchar_t*> && dbgArgument<wchar_t*> && dbgArgument<int> && dbgArgument<float>);
+static_assert(!dbgArgument<std::wstring_view> && !dbgArgument<std::wstring> && !dbgArgument<FixedText<8>>);
 
 template <typename Value>
 void expectLikePrintf(std::initializer_list<std::string> formats, std::initializer_list<Value> values)
